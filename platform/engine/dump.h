@@ -1,0 +1,16 @@
+#pragma once
+// The state dump: what a run script's `dump` prints, as one line of JSON.
+
+#include "platform/engine/engine.h"
+#include "platform/engine/json.h"
+
+namespace engine {
+
+/// One object: path, tag, activeSelf, activeInHierarchy, position and components, each with
+/// type, enabled, its registered fields and its runtime state.
+Json DumpObject(const SceneObject& object);
+
+/// frame, time, scene, prefs, objects and log. Other layers add their own sections (ads).
+Json DumpEngine(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/engine/ref.h"
+
+namespace engine {
+
+void ThrowNullReference(const char* what) { throw NullReferenceError(what); }
+
+}  // namespace engine
