@@ -76,4 +76,4 @@ BENCHMARK(BM_GetIntMissingFile);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// main() comes from benchmark_main.

@@ -125,13 +125,14 @@ void Engine::OnActivated(SceneObject& object) {
     const auto& children = o->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
   }
+  // Starts are queued in scene order before any creation handler runs, so objects that a
+  // creation handler activates start after the ones that came before them in the data.
   for (auto& ref : fresh) {
-    if (!ref || ref->created_) continue;
-    Component& c = *ref.Peek();
-    c.created_ = true;
-    Dispatch(c, "Awake", [&] { c.OnCreate(); });
+    ref->created_ = true;
     pendingStarts_.push_back(ref);
   }
+  for (auto& ref : fresh)
+    if (ref) Dispatch(*ref.Peek(), "Awake", [&] { ref->OnCreate(); });
 }
 
 void Engine::RunDueStarts() {

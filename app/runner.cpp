@@ -1,0 +1,244 @@
+#include "app/runner.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/engine/dump.h"
+#include "platform/engine/errors.h"
+#include "platform/engine/preference_store.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/runtime.h"
+
+namespace app {
+
+namespace {
+
+/// Ticks a `seconds` command waits through a pause before it gives up: a pause nothing ends.
+constexpr long kMaxPausedTicks = 100000;
+
+}  // namespace
+
+void CommandArgs::Expect(size_t min, size_t max, const std::string& usage) const {
+  if (count() < min || count() > max) throw CommandError("usage: " + usage);
+}
+
+int CommandArgs::Int(size_t i) const {
+  const std::string& word = (*this)[i];
+  int value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size())
+    throw CommandError("\"" + word + "\" is not a whole number");
+  return value;
+}
+
+double CommandArgs::Number(size_t i) const {
+  const std::string& word = (*this)[i];
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    throw CommandError("\"" + word + "\" is not a number");
+  return value;
+}
+
+void CommandTable::Add(std::string name, CommandCompiler compiler) {
+  compilers_[std::move(name)] = std::move(compiler);
+}
+
+const CommandCompiler* CommandTable::Find(const std::string& name) const {
+  auto it = compilers_.find(name);
+  return it == compilers_.end() ? nullptr : &it->second;
+}
+
+Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {
+  AddEngineCommands();
+}
+
+Runner::~Runner() = default;
+
+engine::SceneObject& Runner::Resolve(const std::string& path) {
+  engine::Scene* scene = engine_->activeScene();
+  engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
+  if (!object)
+    throw CommandError("no object \"" + path + "\" in scene \"" + (scene ? scene->name() : "") +
+                       "\"");
+  return *object;
+}
+
+void Runner::Tick() {
+  for (auto& hook : tickHooks_) hook(options_.frameSeconds);
+  engine_->Frame();
+}
+
+engine::Json Runner::Dump() {
+  engine::Json state = engine::DumpEngine(*engine_);
+  for (auto& hook : dumpHooks_) hook(state);
+  return state;
+}
+
+void Runner::PrintTrace(const std::string& line) {
+  if (options_.trace) out_ << "frame " << (engine_ ? engine_->frameCount() : 0) << ": " << line << "\n";
+}
+
+void Runner::AddEngineCommands() {
+  commands_.Add("frames", [](const CommandArgs& a) -> Command {
+    a.Expect(1, 1, "frames N");
+    const int n = a.Int(0);
+    if (n < 0) throw CommandError("frames takes a count of 0 or more");
+    return [n](Runner& r) {
+      for (int i = 0; i < n && !r.engine().app().quitRequested(); ++i) r.Tick();
+    };
+  });
+  commands_.Add("seconds", [](const CommandArgs& a) -> Command {
+    a.Expect(1, 1, "seconds S");
+    const double s = a.Number(0);
+    if (s < 0) throw CommandError("seconds takes a duration of 0 or more");
+    return [s](Runner& r) {
+      const double until = r.engine().time() + s - 1e-9;
+      long pausedTicks = 0;
+      while (r.engine().time() < until && !r.engine().app().quitRequested()) {
+        const long before = r.engine().frameCount();
+        r.Tick();
+        pausedTicks = r.engine().frameCount() == before ? pausedTicks + 1 : 0;
+        if (pausedTicks > kMaxPausedTicks)
+          throw CommandError("the game stays paused (a full-screen ad covers the screen?)");
+      }
+    };
+  });
+  auto pointer = [](const char* name, engine::Button::Pointer kind) {
+    return [name, kind](const CommandArgs& a) -> Command {
+      a.Expect(1, 1, std::string(name) + " PATH");
+      const std::string path = a[0];
+      return [path, kind](Runner& r) {
+        engine::SceneObject& object = r.Resolve(path);
+        auto* button = object.GetComponent<engine::Button>();
+        if (!button) throw CommandError("\"" + path + "\" has no Button");
+        r.engine().QueuePointer(*button, kind);
+      };
+    };
+  };
+  commands_.Add("click", pointer("click", engine::Button::Pointer::Click));
+  commands_.Add("press", pointer("press", engine::Button::Pointer::Down));
+  commands_.Add("release", pointer("release", engine::Button::Pointer::Up));
+  commands_.Add("call", [](const CommandArgs& a) -> Command {
+    a.Expect(3, 4, "call PATH TYPE METHOD [INT]");
+    const std::string path = a[0], typeName = a[1], methodName = a[2];
+    const engine::ComponentType* type = engine::ComponentRegistry::Global().Find(typeName);
+    if (!type) throw CommandError("unknown component type \"" + typeName + "\"");
+    const engine::MethodInfo* method = type->FindMethod(methodName);
+    if (!method) throw CommandError(typeName + " has no bindable method \"" + methodName + "\"");
+    if (method->takesInt != (a.count() == 4))
+      throw CommandError(typeName + "." + methodName +
+                         (method->takesInt ? " takes an integer argument" : " takes no argument"));
+    const int arg = a.count() == 4 ? a.Int(3) : 0;
+    return [path, type, method, arg](Runner& r) {
+      engine::SceneObject& object = r.Resolve(path);
+      for (const auto& c : object.components())
+        if (std::type_index(typeid(*c)) == type->cppType) {
+          engine::Component& target = *c;
+          r.engine().Trace("call: " + path + " " + type->name + "." + method->name);
+          r.engine().Dispatch(target, method->name.c_str(), [&] { method->call(target, arg); });
+          return;
+        }
+      throw CommandError("\"" + path + "\" has no " + type->name);
+    };
+  });
+  commands_.Add("prefs", [](const CommandArgs& a) -> Command {
+    a.Expect(2, 2, "prefs KEY VALUE");
+    const std::string key = a[0];
+    const int value = a.Int(1);
+    return [key, value](Runner&) {
+      try {
+        engine::Prefs::SetInt(key, value);
+      } catch (const engine::PreferenceError& e) {
+        throw CommandError(e.what());
+      }
+    };
+  });
+  commands_.Add("dump", [](const CommandArgs& a) -> Command {
+    a.Expect(0, 1, "dump [PATH]");
+    if (a.count() == 0) return [](Runner& r) { r.out() << r.Dump().dump() << "\n"; };
+    const std::string path = a[0];
+    return [path](Runner& r) { r.out() << engine::DumpObject(r.Resolve(path)).dump() << "\n"; };
+  });
+  commands_.Add("quit", [](const CommandArgs& a) -> Command {
+    a.Expect(0, 0, "quit");
+    return [](Runner& r) { r.engine().app().Quit(); };
+  });
+}
+
+int Runner::Run() {
+  struct Compiled {
+    int line;
+    Command command;
+  };
+  std::vector<Compiled> program;
+  std::optional<std::string> startScene;
+  Script script;
+  try {
+    script = Script::Read(options_.script);
+    for (const ScriptLine& line : script.lines) {
+      const std::string& name = line.words.front();
+      try {
+        CommandArgs args(line);
+        if (name == "start") {
+          if (&line != &script.lines.front())
+            throw CommandError("start must be the first command of the script");
+          args.Expect(1, 1, "start SCENE");
+          startScene = args[0];
+          continue;
+        }
+        const CommandCompiler* compiler = commands_.Find(name);
+        if (!compiler) throw CommandError("unknown command \"" + name + "\"");
+        program.push_back({line.number, (*compiler)(args)});
+      } catch (const CommandError& e) {
+        throw ScriptError(script.file, line.number, e.what());
+      }
+    }
+  } catch (const ScriptError& e) {
+    err_ << "finishline: " << e.what() << "\n";
+    return 2;
+  }
+
+  try {
+    auto prefs = std::make_unique<engine::PreferenceStore>(
+        options_.prefs ? *options_.prefs : engine::DefaultPreferencePath());
+    engine::EngineSettings settings{options_.content, options_.frameSeconds, options_.loadSeconds};
+    engine_ = std::make_unique<engine::Engine>(std::move(settings), std::move(prefs));
+  } catch (const engine::EngineError& e) {
+    err_ << "finishline: " << e.what() << "\n";
+    return 2;
+  }
+  engine_->app().SetSystemLanguage(options_.systemLanguage
+                                       ? engine::SystemLanguageFromName(*options_.systemLanguage)
+                                       : engine::SystemLanguageFromEnvironment());
+  engine_->SetTraceListener([this](const std::string& line) { PrintTrace(line); });
+  engine_->log().SetListener([this](const std::string& line) {
+    if (options_.trace)
+      PrintTrace(line);
+    else
+      err_ << line << "\n";
+  });
+  for (auto& hook : startHooks_) hook(*this);
+
+  try {
+    engine_->Start(startScene ? *startScene : engine_->scenes().buildList().first().name);
+  } catch (const engine::SceneLoadError& e) {
+    err_ << "finishline: " << e.what() << "\n";
+    return 2;
+  }
+
+  for (const Compiled& step : program) {
+    if (engine_->app().quitRequested()) break;
+    try {
+      step.command(*this);
+    } catch (const CommandError& e) {
+      err_ << "finishline: " << ScriptError(script.file, step.line, e.what()).what() << "\n";
+      return 2;
+    }
+  }
+  out_.flush();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,139 @@
+// The runner as a user meets it: scripts on a small fixture, their dumps, and their errors.
+
+#include "app/runner.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/components.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+fs::path SourceDir() {
+  const char* dir = std::getenv("FINISHLINE_SOURCE_DIR");
+  return dir ? fs::path(dir) : fs::current_path();
+}
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::RegisterAllComponents();
+    enginetest::RegisterTestComponents();
+    dir_ = fs::temp_directory_path() / ("finishline-runner-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  RunResult Run(const std::string& scriptText, app::RunOptions options = {}) {
+    const fs::path script = dir_ / "test.script";
+    std::ofstream(script) << scriptText;
+    return RunFile(script, std::move(options));
+  }
+  RunResult RunFile(const fs::path& script, app::RunOptions options = {}) {
+    options.script = script;
+    if (options.content == "content") options.content = SourceDir() / "tests/scenarios/fixtures/basic";
+    if (!options.prefs) options.prefs = dir_ / ("prefs-" + std::to_string(runs_++) + ".db");
+    std::ostringstream out, err;
+    app::Runner runner(options, out, err);
+    const int status = runner.Run();
+    return {status, out.str(), err.str()};
+  }
+
+  fs::path dir_;
+  int runs_ = 0;
+};
+
+TEST_F(RunnerTest, TheBasicScriptGivesItsRecordedOutputTwiceOver) {
+  app::RunOptions options;
+  options.trace = true;
+  const fs::path script = SourceDir() / "tests/scenarios/basic.script";
+  const RunResult first = RunFile(script, options);
+  const RunResult second = RunFile(script, options);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+
+  const fs::path expectedFile = SourceDir() / "tests/scenarios/basic.expected";
+  if (std::getenv("FINISHLINE_UPDATE_EXPECTED")) std::ofstream(expectedFile) << first.out;
+  std::ifstream in(expectedFile);
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(first.out, expected.str())
+      << "rerun with FINISHLINE_UPDATE_EXPECTED=1 to record a deliberate change";
+}
+
+struct BadScript {
+  const char* what;
+  const char* text;
+  const char* error;
+};
+
+class ScriptErrors : public RunnerTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(ScriptErrors, StopWithFileLineAndStatus2) {
+  const RunResult r = Run(GetParam().text);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrors,
+    ::testing::Values(
+        BadScript{"typo", "frames 1\nframs 2\n", "test.script:2: unknown command \"frams\""},
+        BadScript{"bad count", "frames ten\n", "test.script:1: \"ten\" is not a whole number"},
+        BadScript{"negative", "# c\n\nframes -1\n", "test.script:3: frames takes a count"},
+        BadScript{"arity", "dump a b\n", "test.script:1: usage: dump [PATH]"},
+        BadScript{"start later", "frames 1\nstart Level\n", "test.script:2: start must be the first"},
+        BadScript{"open quote", "click \"Canvas/Play\n", "test.script:1: a quote opened"},
+        BadScript{"no such path", "frames 1\nclick Canvas/Nope\n",
+                  "test.script:2: no object \"Canvas/Nope\" in scene \"Menu\""},
+        BadScript{"not a button", "click Canvas/Title\n", "test.script:1: \"Canvas/Title\" has no Button"},
+        BadScript{"unknown type", "call Logic Nope Poke\n", "unknown component type \"Nope\""},
+        BadScript{"method arity", "call Logic Recorder PokeWith\n", "takes an integer argument"},
+        BadScript{"unknown scene", "start Nowhere\n", "no scene \"Nowhere\" in the build list"},
+        BadScript{"dangling reference", "start Broken\n",
+                  "scene: [scenes/broken.json] /objects/0/components/0/onClick/0/target: no "
+                  "object \"Canvas/Retry\""}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST_F(RunnerTest, AMissingContentFolderIsAClearErrorNotACrash) {
+  app::RunOptions options;
+  options.content = dir_ / "nowhere";
+  const RunResult r = Run("frames 1\n", options);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr("is not a folder; pass the content folder with --content DIR"));
+}
+
+TEST_F(RunnerTest, AMissingScriptIsAClearError) {
+  const RunResult r = RunFile(dir_ / "missing.script");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr("missing.script:0: cannot read the script"));
+}
+
+TEST_F(RunnerTest, AScriptErrorStopsBeforeAnythingRuns) {
+  app::RunOptions options;
+  options.prefs = dir_ / "untouched.db";
+  const RunResult r = Run("prefs a 1\nfrobnicate\n", options);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fs::exists(dir_ / "untouched.db"));
+}
+
+}  // namespace
