@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/ads_host.h"
 #include "app/components.h"
 #include "app/runner.h"
 
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
 
   app::RegisterAllComponents();
   app::Runner runner(options, std::cout, std::cerr);
+  app::AdsHost ads(runner);
   return runner.Run();
 }

@@ -1,5 +1,6 @@
 #include "platform/ads/sdk.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/ads/sdk_core.h"
@@ -13,10 +14,17 @@ Sdk::~Sdk() {
   core_->Shutdown();
 }
 
+namespace {
+std::atomic<Sdk*> g_installed{nullptr};
+}  // namespace
+
 Sdk& Sdk::Process() {
+  if (Sdk* installed = g_installed.load()) return *installed;
   static Sdk process;
   return process;
 }
+
+void Sdk::InstallProcess(Sdk* sdk) { g_installed.store(sdk); }
 
 void Sdk::Initialize(std::string_view app_id) {
   core_->Initialize(app_id);

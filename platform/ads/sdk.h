@@ -56,6 +56,9 @@ class Sdk {
   /// The process-wide SDK the game reaches through statics; built with default settings (auto
   /// mode) at the first call, destroyed at process exit. Any thread.
   static Sdk& Process();
+  /// Makes `sdk` the one Process() returns, so each headless run (or test) starts from a fresh
+  /// SDK; nullptr restores the built-in one. Call on the main loop, with no SDK call under way.
+  static void InstallProcess(Sdk* sdk);
 
   // The game's operations (main loop).
 

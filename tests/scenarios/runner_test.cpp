@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ads_host.h"
 #include "app/components.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -49,6 +50,7 @@ class RunnerTest : public ::testing::Test {
     if (!options.prefs) options.prefs = dir_ / ("prefs-" + std::to_string(runs_++) + ".db");
     std::ostringstream out, err;
     app::Runner runner(options, out, err);
+    app::AdsHost ads(runner);
     const int status = runner.Run();
     return {status, out.str(), err.str()};
   }
