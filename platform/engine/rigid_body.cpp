@@ -25,7 +25,7 @@ btRigidBody* RigidBody::native() const {
 }
 
 Vec3 RigidBody::velocity() const {
-  const btRigidBody* body = native();
+  const btRigidBody* body = object().scene().physics().PeekNativeBody(*this);
   return body ? FromBt(body->getLinearVelocity()) : Vec3{};
 }
 
@@ -37,7 +37,7 @@ void RigidBody::SetVelocity(Vec3 v) {
 }
 
 Vec3 RigidBody::angularVelocity() const {
-  const btRigidBody* body = native();
+  const btRigidBody* body = object().scene().physics().PeekNativeBody(*this);
   return body ? FromBt(body->getAngularVelocity()) : Vec3{};
 }
 

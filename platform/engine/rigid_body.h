@@ -31,11 +31,13 @@ class RigidBody : public Component {
   /// Read at every step, so a change shows from the next step on.
   Interpolation interpolation = Interpolation::None;
 
-  /// Linear velocity in metres per second, world axes; zero while the body is not in the world.
+  /// Linear velocity in metres per second, world axes, as the last step left it; zero while
+  /// the body is not in the world.
   Vec3 velocity() const;
   /// Sets the linear velocity of a dynamic body in the world; ignored otherwise.
   void SetVelocity(Vec3 v);
-  /// Radians per second about the world axes; zero while the body is not in the world.
+  /// Radians per second about the world axes, as the last step left it; zero while the body is
+  /// not in the world.
   Vec3 angularVelocity() const;
 
   /// The Bullet body, built now if it is due; nullptr while the body is not in the world (object

@@ -1,0 +1,75 @@
+#include "platform/vehicle/vehicle_components.h"
+
+#include "platform/engine/physics_components.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/mobile_controls.h"
+
+namespace engine {
+
+template <>
+struct FieldCodec<vehicle::Drivetrain> {
+  static void Read(const Json& j, vehicle::Drivetrain& out, const LoadContext& ctx) {
+    ctx.Expect(j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() <= 3,
+               "a drivetrain: 0 front, 1 rear, 2 all-wheel or 3 biased");
+    out = static_cast<vehicle::Drivetrain>(j.get<int>());
+  }
+  static Json Dump(const vehicle::Drivetrain& v) { return static_cast<int>(v); }
+};
+
+template <>
+struct FieldCodec<vehicle::TorquePoint> {
+  static void Read(const Json& j, vehicle::TorquePoint& out, const LoadContext& ctx) {
+    ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(),
+               "a torque point [rpm, newton-metres]");
+    out = {j[0].get<float>(), j[1].get<float>()};
+  }
+  static Json Dump(const vehicle::TorquePoint& v) { return Json::array({v.rpm, v.torque}); }
+};
+
+}  // namespace engine
+
+namespace vehicle {
+
+void RegisterVehicleComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterPhysicsComponents(registry);
+  registry.Register<MobileControls>("MobileControls")
+      .Field("modeObjects", &MobileControls::modeObjects)
+      .Method("GasDown", &MobileControls::GasDown)
+      .Method("GasUp", &MobileControls::GasUp)
+      .Method("BrakeDown", &MobileControls::BrakeDown)
+      .Method("BrakeUp", &MobileControls::BrakeUp)
+      .Method("LeftDown", &MobileControls::LeftDown)
+      .Method("LeftUp", &MobileControls::LeftUp)
+      .Method("RightDown", &MobileControls::RightDown)
+      .Method("RightUp", &MobileControls::RightUp)
+      .Method("EndDrag", &MobileControls::EndDrag);
+  registry.Register<CarController>("CarController")
+      .Field("frontLeftWheel", &CarController::frontLeftWheel)
+      .Field("frontRightWheel", &CarController::frontRightWheel)
+      .Field("rearLeftWheel", &CarController::rearLeftWheel)
+      .Field("rearRightWheel", &CarController::rearRightWheel)
+      .Field("wheelRadius", &CarController::wheelRadius)
+      .Field("suspensionRestLength", &CarController::suspensionRestLength)
+      .Field("suspensionStiffness", &CarController::suspensionStiffness)
+      .Field("suspensionDamping", &CarController::suspensionDamping)
+      .Field("suspensionCompression", &CarController::suspensionCompression)
+      .Field("wheelFriction", &CarController::wheelFriction)
+      .Field("rollInfluence", &CarController::rollInfluence)
+      .Field("maxSteerAngle", &CarController::maxSteerAngle)
+      .Field("maxBrakeTorque", &CarController::maxBrakeTorque)
+      .Field("torqueCurve", &CarController::torqueCurve)
+      .Field("idleRpm", &CarController::idleRpm)
+      .Field("maxRpm", &CarController::maxRpm)
+      .Field("gearRatios", &CarController::gearRatios)
+      .Field("finalDrive", &CarController::finalDrive)
+      .Field("automaticGear", &CarController::automaticGear)
+      .Field("upshiftRpm", &CarController::upshiftRpm)
+      .Field("downshiftRpm", &CarController::downshiftRpm)
+      .Field("shiftSeconds", &CarController::shiftSeconds)
+      .Field("drivetrain", &CarController::drivetrain)
+      .Field("rearBiasPercent", &CarController::rearBiasPercent)
+      .Field("controls", &CarController::controls)
+      .Method("KillEngine", &CarController::KillEngine);
+}
+
+}  // namespace vehicle

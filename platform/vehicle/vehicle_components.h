@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the vehicle package's component types with the scene loader.
+
+#include "platform/engine/registry.h"
+
+namespace vehicle {
+
+/// Registers CarController and MobileControls, and the engine's physics types they need.
+/// In scene data a CarController's `drivetrain` is 0..3 and each `torqueCurve` point is
+/// [rpm, newton-metres].
+void RegisterVehicleComponents(engine::ComponentRegistry& registry);
+
+}  // namespace vehicle

@@ -1,0 +1,350 @@
+// The vehicle package: the car controller's direction, gearbox, drivetrain and engine kill, the
+// drivetrain setter, the on-screen controls with the held input, the boolean preferences, and
+// the same run giving the same dump.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/collider.h"
+#include "platform/engine/dump.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/physics_world.h"
+#include "platform/engine/preference_store.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/ui_widgets.h"
+#include "platform/vehicle/bool_prefs.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/driving_input.h"
+#include "platform/vehicle/global_settings.h"
+#include "platform/vehicle/mobile_controls.h"
+#include "platform/vehicle/vehicle_components.h"
+
+namespace vehicle {
+namespace {
+
+using engine::Json;
+using Kind = DrivingInput::Kind;
+
+/// Lines of the contacts its object hears of, for the whole test.
+class ContactLog : public engine::Component {
+ public:
+  static std::vector<std::string>& Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override {
+    Lines().push_back(object().Path() + " trigger " + other.object().Path());
+  }
+  void OnCollisionEnter(const engine::Collision& c) override {
+    Lines().push_back(object().Path() + " collision " + c.object->Path());
+  }
+};
+
+// Ground, a car on it, and on the car's way a finish trigger and then a wall.
+constexpr const char* kLevel = R"({"objects": [
+  {"name": "Ground", "position": [0, -0.5, 0], "components": [
+    {"type": "BoxCollider", "size": [200, 1, 400]}]},
+  {"name": "Car", "tag": "Player", "position": [0, 0.7, 0], "components": [
+    {"type": "RigidBody", "mass": 1200, "interpolation": "interpolate"},
+    {"type": "BoxCollider", "size": [1.8, 0.6, 4], "center": [0, 0.2, 0]},
+    {"type": "CarController", "controls": "Controls"}]},
+  {"name": "Finish", "position": [0, 1, 20], "components": [
+    {"type": "BoxCollider", "size": [10, 2, 2], "isTrigger": true}, {"type": "ContactLog"}]},
+  {"name": "Wall", "position": [0, 1, 30], "components": [
+    {"type": "BoxCollider", "size": [10, 2, 1]}, {"type": "ContactLog"}]},
+  {"name": "Controls", "components": [
+    {"type": "MobileControls", "modeObjects": ["Controls/Buttons", "Controls/Tilt", null,
+                                               "Controls/Stick"]}],
+   "children": [
+    {"name": "Buttons", "children": [
+      {"name": "Gas", "components": [{"type": "Button",
+        "onPress": [{"target": "Controls", "type": "MobileControls", "method": "GasDown"}],
+        "onRelease": [{"target": "Controls", "type": "MobileControls", "method": "GasUp"}]}]},
+      {"name": "Left", "components": [{"type": "Button",
+        "onPress": [{"target": "Controls", "type": "MobileControls", "method": "LeftDown"}],
+        "onRelease": [{"target": "Controls", "type": "MobileControls", "method": "LeftUp"}]}]}]},
+    {"name": "Tilt"},
+    {"name": "Stick"}]}
+]})";
+
+class VehicleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterVehicleComponents(engine::ComponentRegistry::Global());
+    engine::RegisterUiComponents(engine::ComponentRegistry::Global());
+    engine::ComponentRegistry::Global().Register<ContactLog>("ContactLog");
+    GlobalSettings::Get().Reset();
+    DrivingInput::Reset();
+    ContactLog::Lines().clear();
+  }
+  void TearDown() override {
+    engine_.reset();
+    GlobalSettings::Get().Reset();
+    DrivingInput::Reset();
+  }
+
+  /// Starts the level and lets the car settle on its wheels.
+  CarController& Start() {
+    engine_.reset();  // one engine at a time
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineSettings{},
+        engine::BuildList::FromData({{"Level", Json::parse(kLevel)}, {"Other", Json::parse(R"(
+          {"objects": []})")}}),
+        std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
+    engine_->Start("Level");
+    Steps(50);
+    return car();
+  }
+  CarController& car() {
+    return *engine_->activeScene()->Find("Car")->GetComponent<CarController>();
+  }
+  engine::SceneObject& Find(const char* path) { return *engine_->activeScene()->Find(path); }
+  long StepCount() { return engine_->activeScene()->physics().stepCount(); }
+  void Steps(int n) {
+    const long target = StepCount() + n;
+    while (StepCount() < target) engine_->Frame();
+  }
+  /// Drives with full throttle until the car is in `gear`, or fails after a minute.
+  void DriveToGear(int gear) {
+    DrivingInput::Set(Kind::Throttle, 1);
+    for (int i = 0; i < 3000 && (car().gear() < gear || car().shifting()); ++i) Steps(1);
+    ASSERT_GE(car().gear(), gear);
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(VehicleTest, DirectionWrittenBetweenStepsActsFromTheNextStep) {
+  CarController& c = Start();
+  c.manualDirection = true;
+  DriveToGear(2);
+  ASSERT_GT(c.wheelTorque(kRearLeft), 0);
+  const int gear = c.gear();
+
+  // Reverse at speed: from the next step the torque acts backwards while the car still rolls
+  // forward, and no gear changes until drive comes back.
+  c.direction = -1;
+  EXPECT_GT(c.wheelTorque(kRearLeft), 0) << "nothing changes before the next step";
+  Steps(1);
+  EXPECT_LT(c.wheelTorque(kRearLeft), 0);
+  EXPECT_LT(c.wheelTorque(kRearRight), 0);
+  EXPECT_GT(c.speed(), 5.0f);
+  for (int i = 0; i < 150; ++i) {
+    Steps(1);
+    ASSERT_EQ(c.gear(), gear);
+    ASSERT_FALSE(c.shifting());
+    ASSERT_EQ(c.direction, -1);
+  }
+  EXPECT_LT(c.speed(), 0) << "the reverse torque has turned the car round";
+
+  // Drive again: the automatic forward shifts resume from the kept gear.
+  c.direction = 1;
+  DrivingInput::Set(Kind::Throttle, 0);
+  Steps(1);
+  EXPECT_GT(c.wheelTorque(kRearLeft), -1e-3f);
+  EXPECT_TRUE(c.shifting()) << "down-shift from gear " << gear;
+}
+
+TEST_F(VehicleTest, ShiftUnderWayEndsWithItsTargetsDirection) {
+  CarController& c = Start();
+  c.manualDirection = true;
+  DrivingInput::Set(Kind::Throttle, 1);
+  while (!c.shifting()) Steps(1);
+  EXPECT_EQ(c.direction, 1);
+  c.direction = -1;  // written while the up-shift is under way
+  while (c.shifting()) Steps(1);
+  EXPECT_EQ(c.gear(), 2);
+  EXPECT_EQ(c.direction, 1) << "an up-shift ends in a forward gear";
+}
+
+TEST_F(VehicleTest, BrakeAtStandstillInDriveReversesOnlyWithoutManualDirection) {
+  for (bool manual : {true, false}) {
+    SCOPED_TRACE(manual ? "manualDirection" : "automatic direction");
+    CarController& c = Start();
+    c.manualDirection = manual;
+    DrivingInput::Set(Kind::Brake, 1);
+    Steps(100);
+    if (manual) {
+      EXPECT_EQ(c.direction, 1);
+      EXPECT_NEAR(c.speed(), 0, 0.05f);
+      EXPECT_EQ(c.inputs().brake, 1) << "the brake still brakes";
+    } else {
+      // In reverse the held brake drives backwards and a let-go brake returns to forward.
+      EXPECT_EQ(c.direction, -1);
+      EXPECT_LT(c.speed(), -0.5f);
+      DrivingInput::Set(Kind::Brake, 0);
+      Steps(30);
+      EXPECT_EQ(c.direction, 1);
+    }
+    DrivingInput::Reset();
+  }
+}
+
+TEST_F(VehicleTest, EachDrivetrainSplitsTheEngineTorque) {
+  // From rest the engine turns at idle (900 rpm, flat part of the curve: 120 N m): one driven
+  // wheel's full torque is 120 x first gear 3.4 x final drive 3.9.
+  const float full = 120 * 3.4f * 3.9f;
+  struct Case {
+    Drivetrain drivetrain;
+    float front, rear;  // each wheel's share of the full torque
+  };
+  for (const Case& k : {Case{Drivetrain::Front, 1, 0}, Case{Drivetrain::Rear, 0, 1},
+                        Case{Drivetrain::AllWheel, 1, 1}, Case{Drivetrain::Biased, 0.7f, 0.3f}}) {
+    SCOPED_TRACE(static_cast<int>(k.drivetrain));
+    CarController& c = Start();
+    c.rearBiasPercent = 30;
+    // Written through the setter between two steps: the next step uses it.
+    SetDrivetrain(&c, k.drivetrain);
+    DrivingInput::Set(Kind::Throttle, 1);
+    Steps(1);
+    EXPECT_FLOAT_EQ(c.wheelTorque(kFrontLeft), full * k.front);
+    EXPECT_FLOAT_EQ(c.wheelTorque(kFrontRight), full * k.front);
+    EXPECT_FLOAT_EQ(c.wheelTorque(kRearLeft), full * k.rear);
+    EXPECT_FLOAT_EQ(c.wheelTorque(kRearRight), full * k.rear);
+    DrivingInput::Reset();
+  }
+}
+
+TEST_F(VehicleTest, KilledEngineGivesNoTorqueForGood) {
+  CarController& c = Start();
+  DriveToGear(2);
+  c.KillEngine();
+  Steps(1);
+  EXPECT_FALSE(c.engineRunning());
+  for (int i = 0; i < 200; ++i) {
+    Steps(1);
+    for (int w = 0; w < 4; ++w) ASSERT_EQ(c.wheelTorque(w), 0);
+    ASSERT_EQ(c.inputs().throttle, 0) << "no fuel";
+  }
+  EXPECT_EQ(c.rpm(), 0);
+  const Json state = engine::DumpObject(Find("Car"))["components"][2];
+  EXPECT_EQ(state["engineRunning"], false);
+  EXPECT_EQ(state["throttle"], 0.0);
+}
+
+TEST_F(VehicleTest, DrivetrainSetterRefusesAMissingControllerOrAnUnknownChoice) {
+  CarController& c = Start();
+  engine::Ref<CarController> live(&c);
+  SetDrivetrain(live, static_cast<Drivetrain>(7));
+  EXPECT_EQ(c.drivetrain, Drivetrain::Rear);
+  SetDrivetrain(nullptr, Drivetrain::AllWheel);
+
+  engine::Engine& engine = *engine_;
+  engine.Start("Other");  // the level's controller is destroyed with its scene
+  ASSERT_FALSE(live);
+  SetDrivetrain(live, Drivetrain::AllWheel);
+
+  const std::vector<std::string> lines = engine.log().Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            "error: ArgumentError in vehicle::SetDrivetrain [Car]: drivetrain 7 is none of 0 "
+            "front, 1 rear, 2 all-wheel, 3 biased; the drivetrain stays as it was");
+  EXPECT_EQ(lines[1],
+            "error: NullReferenceError in vehicle::SetDrivetrain []: no car controller; the "
+            "drivetrain stays as it was");
+  EXPECT_EQ(lines[2],
+            "error: NullReferenceError in vehicle::SetDrivetrain []: the car controller has been "
+            "destroyed; the drivetrain stays as it was");
+}
+
+TEST_F(VehicleTest, OnScreenControlsFollowTheModeAndAddToTheHeldInput) {
+  CarController& c = Start();
+  c.manualDirection = true;
+  auto& controls = *Find("Controls").GetComponent<MobileControls>();
+  auto press = [&](const char* path) {
+    engine_->QueuePointer(*Find(path).GetComponent<engine::Button>(),
+                          engine::Button::Pointer::Down);
+  };
+  press("Controls/Buttons/Gas");
+  press("Controls/Buttons/Left");
+  DrivingInput::Set(Kind::Steer, 0.25f);
+  DrivingInput::Set(Kind::Tilt, 0.5f);
+  Steps(2);
+  // Touch buttons: the pedals are the larger source, the steering the sum.
+  EXPECT_EQ(c.inputs().throttle, 1);
+  EXPECT_EQ(c.inputs().steer, -0.75f);
+  EXPECT_TRUE(Find("Controls/Buttons").activeSelf());
+  EXPECT_FALSE(Find("Controls/Tilt").activeSelf());
+
+  struct Case {
+    MobileControlMode mode;
+    float dragX, dragY;
+    float throttle, brake, steer;
+    const char* shown;
+  };
+  for (const Case& k : {
+           Case{MobileControlMode::Tilt, 0, 0, 0, 0, 0.75f, "Controls/Tilt"},
+           Case{MobileControlMode::SteeringWheel, -0.5f, 0.9f, 0, 0, -0.25f, nullptr},
+           Case{MobileControlMode::Joystick, 0.5f, -0.8f, 0, 0.8f, 0.75f, "Controls/Stick"},
+       }) {
+    SCOPED_TRACE(static_cast<int>(k.mode));
+    ASSERT_TRUE(GlobalSettings::Get().SetMobileControlMode(static_cast<int>(k.mode)));
+    Steps(1);  // the controls show the mode and let go of the old mode's buttons
+    controls.GasDown();
+    controls.Drag(k.dragX, k.dragY);
+    Steps(1);
+    if (k.mode == MobileControlMode::Joystick) {
+      EXPECT_EQ(c.inputs().throttle, 0) << "the stick replaces the gas button";
+    } else {
+      EXPECT_EQ(c.inputs().throttle, 1);
+    }
+    EXPECT_FLOAT_EQ(c.inputs().brake, k.brake);
+    EXPECT_FLOAT_EQ(c.inputs().steer, k.steer);
+    EXPECT_FALSE(Find("Controls/Buttons").activeSelf());
+    if (k.shown) {
+      EXPECT_TRUE(Find(k.shown).activeSelf());
+    }
+    controls.EndDrag();
+    controls.GasUp();
+  }
+  EXPECT_FALSE(GlobalSettings::Get().SetMobileControlMode(4));
+  EXPECT_EQ(GlobalSettings::Get().mobileControlMode, MobileControlMode::Joystick);
+  EXPECT_THROW(DrivingInput::Set(Kind::Throttle, 1.5f), std::invalid_argument);
+  EXPECT_EQ(DrivingInput::Get(Kind::Throttle), 0);
+}
+
+TEST_F(VehicleTest, BoolPrefsStoreOneOrZeroAndReadTrueOnlyForOne) {
+  Start();
+  EXPECT_TRUE(SetBoolPref("Level1", true));
+  EXPECT_EQ(engine::Prefs::GetInt("Level1", -1), 1);
+  EXPECT_TRUE(GetBoolPref("Level1"));
+  EXPECT_TRUE(SetBoolPref("Level1", false));
+  EXPECT_EQ(engine::Prefs::GetInt("Level1", -1), 0);
+  for (int stored : {0, 2, -1}) {
+    engine::Prefs::SetInt("Level2", stored);
+    EXPECT_FALSE(GetBoolPref("Level2")) << stored;
+  }
+  EXPECT_FALSE(GetBoolPref("missing"));
+  // The store refuses a key over 1024 bytes: reported, absorbed, nothing stored.
+  const std::string tooLong(2000, 'k');
+  EXPECT_FALSE(SetBoolPref(tooLong, true));
+  EXPECT_EQ(engine::Prefs::GetInt(tooLong, -1), -1);
+}
+
+TEST_F(VehicleTest, CarReachesTheTriggerThenTheWallAndTheSameRunGivesTheSameDump) {
+  auto run = [this] {
+    ContactLog::Lines().clear();
+    CarController& c = Start();
+    c.manualDirection = true;
+    // Part throttle: a crash at full speed bounces the car off the wall, which is a new contact.
+    DrivingInput::Set(Kind::Throttle, 0.4f);
+    Steps(600);  // twelve seconds: long after the wall stopped the car
+    DrivingInput::Reset();
+    const std::string dump = engine::DumpEngine(*engine_).dump();
+    engine_.reset();
+    return dump;
+  };
+  const std::string first = run();
+  EXPECT_EQ(ContactLog::Lines(),
+            (std::vector<std::string>{"Finish trigger Car", "Wall collision Car"}))
+      << "each begins once, although the car keeps pushing the wall";
+  EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace vehicle
