@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "game/register.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/ui_widgets.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void RegisterAllComponents() {
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterUiComponents(registry);
+  game::RegisterGameComponents(registry);
 }
 
 }  // namespace app

@@ -77,7 +77,8 @@ engine::Json Runner::Dump() {
 }
 
 void Runner::PrintTrace(const std::string& line) {
-  if (options_.trace) out_ << "frame " << (engine_ ? engine_->frameCount() : 0) << ": " << line << "\n";
+  if (options_.trace)
+    out_ << "frame " << (engine_ ? engine_->frameCount() : 0) << ": " << line << "\n";
 }
 
 void Runner::AddEngineCommands() {

@@ -35,8 +35,8 @@ std::unique_ptr<engine::Engine> EngineWith(int objects) {
 void BM_Frame(benchmark::State& state) {
   auto engine = EngineWith(static_cast<int>(state.range(0)));
   for (auto _ : state) engine->Frame();
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

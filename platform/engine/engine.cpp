@@ -59,9 +59,13 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-void Engine::Start(const std::string& sceneName) { Install(scenes_->BuildNow(sceneName)); }
+void Engine::Start(const std::string& sceneName) {
+  Install(scenes_->BuildNow(sceneName));
+}
 
-void Engine::Start(std::unique_ptr<Scene> scene) { Install(std::move(scene)); }
+void Engine::Start(std::unique_ptr<Scene> scene) {
+  Install(std::move(scene));
+}
 
 void Engine::Frame() {
   if (app_.paused()) return;
@@ -84,10 +88,11 @@ void Engine::Frame() {
   RunDueStarts();
   RunPhysics();
   RunUiEvents();
-  ForEachLiveComponent(true, [this](Component& c) { Dispatch(c, "Update", [&] { c.OnUpdate(); }); });
-  RunFrameRoutines();
   ForEachLiveComponent(true,
-                       [this](Component& c) { Dispatch(c, "LateUpdate", [&] { c.OnLateUpdate(); }); });
+                       [this](Component& c) { Dispatch(c, "Update", [&] { c.OnUpdate(); }); });
+  RunFrameRoutines();
+  ForEachLiveComponent(
+      true, [this](Component& c) { Dispatch(c, "LateUpdate", [&] { c.OnLateUpdate(); }); });
 }
 
 void Engine::Install(std::unique_ptr<Scene> scene) {

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-void ThrowNullReference(const char* what) { throw NullReferenceError(what); }
+void ThrowNullReference(const char* what) {
+  throw NullReferenceError(what);
+}
 
 }  // namespace engine

@@ -79,4 +79,27 @@ class Ref {
   std::shared_ptr<bool> alive_;
 };
 
+/// A shared handle to an object that lives outside the scene (an SDK's ad, a load operation).
+/// Testing it is false while it is empty; using an empty one throws NullReferenceError, so code
+/// that checks nothing stops at that step, as with Ref.
+template <class T>
+class SharedRef {
+ public:
+  SharedRef() = default;
+  SharedRef(std::nullptr_t) {}          // NOLINT: as a pointer would
+  SharedRef(std::shared_ptr<T> target)  // NOLINT: as a pointer would
+      : target_(std::move(target)) {}
+
+  explicit operator bool() const { return target_ != nullptr; }
+  T& Get() const {
+    if (!target_) ThrowNullReference("empty reference");
+    return *target_;
+  }
+  T* operator->() const { return &Get(); }
+  const std::shared_ptr<T>& shared() const { return target_; }
+
+ private:
+  std::shared_ptr<T> target_;
+};
+
 }  // namespace engine

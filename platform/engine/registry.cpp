@@ -48,16 +48,17 @@ void FieldCodec<int>::Read(const Json& j, int& out, const LoadContext& ctx) {
   ctx.Expect(j.is_number_integer(), "an integer");
   const auto wide = j.get<long long>();
   if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max() ||
-      (j.is_number_unsigned() && j.get<unsigned long long>() >
-                                     static_cast<unsigned long long>(std::numeric_limits<int>::max())))
+      (j.is_number_unsigned() &&
+       j.get<unsigned long long>() >
+           static_cast<unsigned long long>(std::numeric_limits<int>::max())))
     ctx.Fail("expected a 32-bit integer");
   out = static_cast<int>(wide);
 }
 
 void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, const LoadContext& ctx) {
-  ctx.Expect(j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() &&
-                 j[2].is_number(),
-             "an array of three numbers");
+  ctx.Expect(
+      j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number(),
+      "an array of three numbers");
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 

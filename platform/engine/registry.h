@@ -58,14 +58,13 @@ class TypeRegistration {
 
   template <class M>
   TypeRegistration& Field(std::string name, M T::*member) {
-    type_.fields.push_back(
-        {std::move(name),
-         [member](Component& c, const Json& j, const LoadContext& ctx) {
-           FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-         },
-         [member](const Component& c) {
-           return FieldCodec<M>::Dump(static_cast<const T&>(c).*member);
-         }});
+    type_.fields.push_back({std::move(name),
+                            [member](Component& c, const Json& j, const LoadContext& ctx) {
+                              FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+                            },
+                            [member](const Component& c) {
+                              return FieldCodec<M>::Dump(static_cast<const T&>(c).*member);
+                            }});
     return *this;
   }
   TypeRegistration& Method(std::string name, void (T::*method)()) {

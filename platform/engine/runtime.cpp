@@ -11,7 +11,9 @@ std::string ActiveName() {
   return scene ? scene->name() : std::string();
 }
 
-void Load(const std::string& name) { Engine::Current().scenes().Load(name); }
+void Load(const std::string& name) {
+  Engine::Current().scenes().Load(name);
+}
 
 std::shared_ptr<LoadOperation> LoadAsync(const std::string& name) {
   return Engine::Current().scenes().LoadAsync(name);
@@ -33,8 +35,14 @@ void SetInt(std::string_view key, int value) {
 
 }  // namespace Prefs
 
-Application& App() { return Engine::Current().app(); }
-float Time() { return static_cast<float>(Engine::Current().time()); }
-float DeltaTime() { return static_cast<float>(Engine::Current().deltaTime()); }
+Application& App() {
+  return Engine::Current().app();
+}
+float Time() {
+  return static_cast<float>(Engine::Current().time());
+}
+float DeltaTime() {
+  return static_cast<float>(Engine::Current().deltaTime());
+}
 
 }  // namespace engine

@@ -15,8 +15,7 @@ namespace engine {
 /// The first active component of type T in the loaded scene, or an empty handle.
 template <class T>
 Ref<T> FindFirstActive() {
-  Component* found =
-      Engine::Current().FindFirstActive(
+  Component* found = Engine::Current().FindFirstActive(
       [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   return Ref<T>(static_cast<T*>(found));
 }

@@ -7,7 +7,9 @@ namespace engine {
 Scene::Scene(std::string name)
     : name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>(*this)) {}
 
-Scene::~Scene() { TearDown(); }
+Scene::~Scene() {
+  TearDown();
+}
 
 SceneObject& Scene::CreateRoot(std::string name) {
   roots_.push_back(std::make_unique<SceneObject>(std::move(name), this));

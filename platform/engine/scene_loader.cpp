@@ -82,7 +82,8 @@ class Builder {
   void Object(const Json& o, const std::string& at, SceneObject* parent,
               std::set<std::string>& siblingNames) {
     At(at);
-    ctx_.Expect(o.is_object(), "an object {name, tag, active, position, rotation, components, children}");
+    ctx_.Expect(o.is_object(),
+                "an object {name, tag, active, position, rotation, components, children}");
     At(at + "/name");
     ctx_.Expect(o.contains("name") && o["name"].is_string(), "a name (a string)");
     const std::string name = o["name"].get<std::string>();

@@ -62,7 +62,7 @@ std::unique_ptr<Scene> SceneManager::TakeDueScene(double now) {
   const BuildList::Entry& entry = *buildList_.Find(chosen->sceneName_);
   try {
     // A late worker is waited for, so a run stays the same whatever the machine's speed.
-    const Json data = entry.data ? *entry.data
+    const Json data = entry.data                ? *entry.data
                       : chosen->parsed_.valid() ? chosen->parsed_.get()
                                                 : ReadSceneFile(entry.file);
     scene = BuildScene(data, entry.name, entry.label);

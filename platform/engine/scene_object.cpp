@@ -61,7 +61,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
   const Quat worldRotation = WorldRotation();
 
   auto& from = parent_ ? parent_->children_ : scene_->roots_;
-  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<SceneObject> self = std::move(*it);
   from.erase(it);
   parent_ = newParent;
@@ -80,8 +81,12 @@ SceneObject& SceneObject::AddChild(std::string name) {
   return *children_.back();
 }
 
-void SceneObject::SetLocalPosition(Vec3 p) { localPosition_ = p; }
-void SceneObject::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+void SceneObject::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+}
+void SceneObject::SetLocalRotation(Quat q) {
+  localRotation_ = q.Normalized();
+}
 
 Vec3 SceneObject::WorldPosition() const {
   return parent_ ? parent_->WorldPosition() + parent_->WorldRotation().Rotate(localPosition_)

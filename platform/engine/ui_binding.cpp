@@ -21,8 +21,8 @@ void Fire(const UiEvent& event, const char* eventName, const Component& source) 
     const ComponentType* type = ComponentRegistry::Global().Find(b.type);
     const MethodInfo* method = type ? type->FindMethod(b.method) : nullptr;
     Component* target = b.target && type ? FindOfType(*b.target, *type) : nullptr;
-    engine.Trace(std::string("ui: ") + eventName + " " + source.object().Path() + " -> " +
-                 b.type + "." + b.method + (b.arg ? "(" + std::to_string(*b.arg) + ")" : "()"));
+    engine.Trace(std::string("ui: ") + eventName + " " + source.object().Path() + " -> " + b.type +
+                 "." + b.method + (b.arg ? "(" + std::to_string(*b.arg) + ")" : "()"));
     if (!target || !method) {
       engine.log().Error("NullReferenceError", source.TypeName() + "." + eventName,
                          source.object().Path(),

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Slider::SetValue(float v) { value = std::clamp(v, minValue, maxValue); }
+void Slider::SetValue(float v) {
+  value = std::clamp(v, minValue, maxValue);
+}
 
 bool Button::Touch(Pointer pointer) {
   if (!object().ActiveInHierarchy() || !interactable) return false;

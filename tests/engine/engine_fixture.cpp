@@ -18,11 +18,21 @@ void Recorder::OnCreate() {
   Note("Create");
   if (activateOnCreate) activateOnCreate->SetActive(true);
 }
-void Recorder::OnStart() { Note("Start"); }
-void Recorder::OnUpdate() { Note("Update"); }
-void Recorder::OnLateUpdate() { Note("LateUpdate"); }
-void Recorder::Poke() { Note("Poke"); }
-void Recorder::PokeWith(int value) { Note("Poke" + std::to_string(value)); }
+void Recorder::OnStart() {
+  Note("Start");
+}
+void Recorder::OnUpdate() {
+  Note("Update");
+}
+void Recorder::OnLateUpdate() {
+  Note("LateUpdate");
+}
+void Recorder::Poke() {
+  Note("Poke");
+}
+void Recorder::PokeWith(int value) {
+  Note("Poke" + std::to_string(value));
+}
 
 void RegisterTestComponents() {
   auto& registry = engine::ComponentRegistry::Global();

@@ -160,12 +160,9 @@ TEST(Application, APausedApplicationAdvancesNoFrame) {
 
 TEST(Application, SystemLanguageComesFromTheLocaleOrIsUnknown) {
   const std::pair<const char*, engine::SystemLanguage> cases[] = {
-      {"es_ES.UTF-8", engine::SystemLanguage::Spanish},
-      {"de_DE", engine::SystemLanguage::German},
-      {"ko_KR.UTF-8", engine::SystemLanguage::Korean},
-      {"hi_IN", engine::SystemLanguage::Unknown},
-      {"C", engine::SystemLanguage::Unknown},
-      {"", engine::SystemLanguage::Unknown},
+      {"es_ES.UTF-8", engine::SystemLanguage::Spanish}, {"de_DE", engine::SystemLanguage::German},
+      {"ko_KR.UTF-8", engine::SystemLanguage::Korean},  {"hi_IN", engine::SystemLanguage::Unknown},
+      {"C", engine::SystemLanguage::Unknown},           {"", engine::SystemLanguage::Unknown},
   };
   for (auto [locale, language] : cases)
     EXPECT_EQ(engine::SystemLanguageFromLocale(locale), language) << locale;

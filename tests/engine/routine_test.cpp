@@ -8,8 +8,8 @@
 namespace enginetest {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::Wait;
+using ::testing::ElementsAre;
 
 constexpr const char* kOwner =
     R"({"objects": [{"name": "Owner", "components": [{"type": "Text"}]}]})";

@@ -46,7 +46,8 @@ class RunnerTest : public ::testing::Test {
   }
   RunResult RunFile(const fs::path& script, app::RunOptions options = {}) {
     options.script = script;
-    if (options.content == "content") options.content = SourceDir() / "tests/scenarios/fixtures/basic";
+    if (options.content == "content")
+      options.content = SourceDir() / "tests/scenarios/fixtures/basic";
     if (!options.prefs) options.prefs = dir_ / ("prefs-" + std::to_string(runs_++) + ".db");
     std::ostringstream out, err;
     app::Runner runner(options, out, err);
@@ -59,16 +60,28 @@ class RunnerTest : public ::testing::Test {
   int runs_ = 0;
 };
 
-TEST_F(RunnerTest, TheBasicScriptGivesItsRecordedOutputTwiceOver) {
+struct Recorded {
+  const char* script;   // under tests/scenarios/, with its output in NAME.expected
+  const char* fixture;  // under tests/scenarios/fixtures/
+  double loadSeconds;
+};
+
+class RecordedScripts : public RunnerTest, public ::testing::WithParamInterface<Recorded> {};
+
+TEST_P(RecordedScripts, GiveTheirRecordedOutputTwiceOver) {
+  const Recorded& p = GetParam();
   app::RunOptions options;
   options.trace = true;
-  const fs::path script = SourceDir() / "tests/scenarios/basic.script";
+  options.loadSeconds = p.loadSeconds;
+  options.content = SourceDir() / "tests/scenarios/fixtures" / p.fixture;
+  const fs::path script = SourceDir() / "tests/scenarios" / (std::string(p.script) + ".script");
   const RunResult first = RunFile(script, options);
   const RunResult second = RunFile(script, options);
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, second.out);
 
-  const fs::path expectedFile = SourceDir() / "tests/scenarios/basic.expected";
+  const fs::path expectedFile =
+      SourceDir() / "tests/scenarios" / (std::string(p.script) + ".expected");
   if (std::getenv("FINISHLINE_UPDATE_EXPECTED")) std::ofstream(expectedFile) << first.out;
   std::ifstream in(expectedFile);
   std::stringstream expected;
@@ -76,6 +89,12 @@ TEST_F(RunnerTest, TheBasicScriptGivesItsRecordedOutputTwiceOver) {
   EXPECT_EQ(first.out, expected.str())
       << "rerun with FINISHLINE_UPDATE_EXPECTED=1 to record a deliberate change";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RecordedScripts,
+                         ::testing::Values(Recorded{"basic", "basic", 0},
+                                           Recorded{"loading", "game", 0.1},
+                                           Recorded{"ads", "game", 0}),
+                         [](const auto& info) { return std::string(info.param.script); });
 
 struct BadScript {
   const char* what;
@@ -98,11 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"bad count", "frames ten\n", "test.script:1: \"ten\" is not a whole number"},
         BadScript{"negative", "# c\n\nframes -1\n", "test.script:3: frames takes a count"},
         BadScript{"arity", "dump a b\n", "test.script:1: usage: dump [PATH]"},
-        BadScript{"start later", "frames 1\nstart Level\n", "test.script:2: start must be the first"},
+        BadScript{"start later", "frames 1\nstart Level\n",
+                  "test.script:2: start must be the first"},
         BadScript{"open quote", "click \"Canvas/Play\n", "test.script:1: a quote opened"},
         BadScript{"no such path", "frames 1\nclick Canvas/Nope\n",
                   "test.script:2: no object \"Canvas/Nope\" in scene \"Menu\""},
-        BadScript{"not a button", "click Canvas/Title\n", "test.script:1: \"Canvas/Title\" has no Button"},
+        BadScript{"not a button", "click Canvas/Title\n",
+                  "test.script:1: \"Canvas/Title\" has no Button"},
         BadScript{"unknown type", "call Logic Nope Poke\n", "unknown component type \"Nope\""},
         BadScript{"method arity", "call Logic Recorder PokeWith\n", "takes an integer argument"},
         BadScript{"unknown scene", "start Nowhere\n", "no scene \"Nowhere\" in the build list"},

@@ -1,0 +1,79 @@
+#include "game/ads/ads_manager.h"
+
+#include "platform/engine/runtime.h"
+
+namespace game {
+
+namespace {
+// Interstitial policy: this many runs only count; the next one shows an interstitial.
+constexpr int kRunsBeforeInterstitial = 5;
+}  // namespace
+
+AdsManager::AdsManager()
+    : bannerUnitId(FINISHLINE_AD_BANNER_UNIT),
+      interstitialUnitId(FINISHLINE_AD_INTERSTITIAL_UNIT),
+      rewardedUnitId(FINISHLINE_AD_REWARDED_UNIT),
+      appId(FINISHLINE_AD_APP_ID) {}
+
+void AdsManager::OnCreate() {
+  engine::App().SetTargetFrameRate(60);
+}
+
+void AdsManager::OnStart() {
+  numAds = engine::Prefs::GetInt("ads", 0);
+  ads::Sdk::Process().Initialize(appId);
+  mRewardedAd = ads::Sdk::Process().RewardedVideo();
+  RequestInterstitial();
+  RequestRewardBasedVideo();
+}
+
+void AdsManager::RequestBanner() {
+  mBannerAd =
+      ads::Sdk::Process().CreateBanner(bannerUnitId, ads::kBannerSize, ads::AdPosition::kTop);
+  mBannerAd->Load(ads::AdRequest::Builder().Build());
+}
+
+void AdsManager::ShowBanner() {
+  mBannerAd->Show();
+}
+
+void AdsManager::HideBanner() {
+  mBannerAd->Hide();
+}
+
+void AdsManager::DestroyBanner() {
+  if (mBannerAd) mBannerAd->Destroy();
+}
+
+void AdsManager::RequestInterstitial() {
+  mInterestitialAd = ads::Sdk::Process().CreateInterstitial(interstitialUnitId);
+  mInterestitialAd->Load(ads::AdRequest::Builder().Build());
+}
+
+void AdsManager::ShowInterestitial() {
+  if (numAds < kRunsBeforeInterstitial) {
+    numAds += 1;
+    engine::Prefs::SetInt("ads", numAds);
+    return;
+  }
+  if (mInterestitialAd->IsLoaded()) {
+    mInterestitialAd->Show();
+    RequestInterstitial();
+    numAds = 0;
+    engine::Prefs::SetInt("ads", 0);
+  } else {
+    RequestInterstitial();
+  }
+}
+
+void AdsManager::RequestRewardBasedVideo() {
+  mRewardedAd = ads::Sdk::Process().RewardedVideo();
+  mRewardedAd->Load(ads::AdRequest::Builder().Build(), rewardedUnitId);
+}
+
+void AdsManager::ShowVideoRewarded() {
+  if (mRewardedAd->IsLoaded()) mRewardedAd->Show();
+  RequestRewardBasedVideo();
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the game's component types, their editor-set fields and bindable methods.
+
+#include "platform/engine/registry.h"
+
+namespace game {
+void RegisterGameComponents(engine::ComponentRegistry& registry);
+}

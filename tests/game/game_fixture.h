@@ -1,0 +1,51 @@
+#pragma once
+// A game under test: scenes given as JSON text, a preference store, and a fresh simulated ads
+// SDK in manual mode installed as the process's, whose cover pauses the application.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ads/sdk.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/preference_store.h"
+
+namespace gametest {
+
+class Game {
+ public:
+  using Scenes = std::initializer_list<std::pair<std::string, std::string>>;
+  explicit Game(Scenes scenes, double minLoadSeconds = 0,
+                std::unique_ptr<engine::PreferenceStore> prefs = nullptr);
+  ~Game();
+
+  engine::Engine& engine() { return *engine_; }
+  ads::Sdk& sdk() { return *sdk_; }
+  engine::PreferenceStore& prefs() { return engine_->prefs(); }
+  void Start(const std::string& scene) { engine_->Start(scene); }
+  /// Ticks as the runner does: the SDK's clock, then a frame.
+  void Frames(int n);
+  engine::SceneObject& Find(const std::string& path);
+  template <class T>
+  T& Get(const std::string& path) {
+    T* c = Find(path).GetComponent<T>();
+    if (!c) throw std::runtime_error("test fixture: no such component on " + path);
+    return *c;
+  }
+  /// The engine log lines that contain `text`.
+  int LogCount(const std::string& text);
+  /// The SDK's state, for assertions on what the game asked of it.
+  nlohmann::json Ads() const { return sdk_->State(); }
+  std::string ActiveScene() const { return engine_->activeScene()->name(); }
+
+ private:
+  std::unique_ptr<ads::Sdk> sdk_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+/// The menu-less scenes most tests need: a loading panel, an ads manager, and a target "Next".
+std::string PanelScene(bool withAdsManager = true, const std::string& extraObjects = "");
+
+}  // namespace gametest
