@@ -1,12 +1,57 @@
 #include "game/register.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/play/car.h"
+#include "game/play/finished.h"
+#include "game/play/game_controller.h"
+#include "game/play/obstacles.h"
+#include "game/progression/level_manager_unlocked.h"
 #include "game/progression/loading_bar_script.h"
 #include "game/progression/next_level.h"
 
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  registry.Register<GameController>("GameController")
+      .Field("fade", &GameController::fade)
+      .Field("panelFinished", &GameController::panelFinished)
+      .Field("panelGameOver", &GameController::panelGameOver)
+      .Field("debugText", &GameController::debugText)
+      .Field("bnt4X4", &GameController::bnt4X4)
+      .Field("bntGearD", &GameController::bntGearD)
+      .Field("bntGearR", &GameController::bntGearR)
+      .Field("brake", &GameController::brake)
+      .Field("gas", &GameController::gas)
+      .Field("bntNextLevelAds", &GameController::bntNextLevelAds)
+      .Field("on4x4", &GameController::on4x4)
+      .Field("off4x4", &GameController::off4x4)
+      .Field("gasNormal", &GameController::gasNormal)
+      .Field("gasPressed", &GameController::gasPressed)
+      .Field("brakeNormal", &GameController::brakeNormal)
+      .Field("brakePressed", &GameController::brakePressed)
+      .Field("matTemp", &GameController::matTemp)
+      .Method("Win", &GameController::Win)
+      .Method("GameOver", &GameController::GameOver)
+      .Method("GoNextLevel", &GameController::GoNextLevel)
+      .Method("GoMenu", &GameController::GoMenu)
+      .Method("ReloadScene", &GameController::ReloadScene)
+      .Method("GoNextLevelADS", &GameController::GoNextLevelADS);
+  registry.Register<Car>("Car")
+      .Field("carController", &Car::carController)
+      .Field("brakeLight", &Car::brakeLight)
+      .Field("reverseLight", &Car::reverseLight)
+      .Method("BrakeOn", &Car::BrakeOn)
+      .Method("BrakeOFF", &Car::BrakeOFF)
+      .Method("ReverseLightOn", &Car::ReverseLightOn)
+      .Method("ReverseLightOff", &Car::ReverseLightOff);
+  registry.Register<Finished>("Finished");
+  registry.Register<Obstacles>("Obstacles").Field("matOriginal", &Obstacles::matOriginal);
+  registry.Register<LevelManagerUnlocked>("LevelManagerUnlocked")
+      .Field("nomeLevel", &LevelManagerUnlocked::nomeLevel)
+      .Field("Level", &LevelManagerUnlocked::Level)
+      .Field("scene", &LevelManagerUnlocked::scene)
+      .Field("levelComplete", &LevelManagerUnlocked::levelComplete)
+      .Method("MudarCena", &LevelManagerUnlocked::MudarCena);
   registry.Register<AdsManager>("AdsManager")
       .Field("numAds", &AdsManager::numAds)
       .Method("RequestBanner", &AdsManager::RequestBanner)

@@ -1,12 +1,25 @@
 #include "game/ads/ads_manager.h"
 
+#include "game/play/game_controller.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/task_queue.h"
 
 namespace game {
 
 namespace {
 // Interstitial policy: this many runs only count; the next one shows an interstitial.
 constexpr int kRunsBeforeInterstitial = 5;
+
+// The rewarded-video object the game's handler is subscribed to. The object lives for the whole
+// process while managers come and go with their scenes, so one subscription serves them all: a
+// later manager's start finds it made, and a report reaches the handler once. Main loop only.
+std::weak_ptr<ads::RewardedVideoAd> g_subscribed;
+
+void SubscribeOnce(const std::shared_ptr<ads::RewardedVideoAd>& video) {
+  if (g_subscribed.lock() == video) return;
+  video->AddRewardHandler(&AdsManager::HandleRewardBasedVideoRewarded);
+  g_subscribed = video;
+}
 }  // namespace
 
 AdsManager::AdsManager()
@@ -23,6 +36,7 @@ void AdsManager::OnStart() {
   numAds = engine::Prefs::GetInt("ads", 0);
   ads::Sdk::Process().Initialize(appId);
   mRewardedAd = ads::Sdk::Process().RewardedVideo();
+  SubscribeOnce(mRewardedAd.shared());
   RequestInterstitial();
   RequestRewardBasedVideo();
 }
@@ -74,6 +88,12 @@ void AdsManager::RequestRewardBasedVideo() {
 void AdsManager::ShowVideoRewarded() {
   if (mRewardedAd->IsLoaded()) mRewardedAd->Show();
   RequestRewardBasedVideo();
+}
+
+void AdsManager::HandleRewardBasedVideoRewarded(ads::RewardedVideoAd& /*sender*/,
+                                                const ads::Reward& /*reward*/) {
+  // Neither the type nor the amount matters: every report opens the next level.
+  engine::TaskQueue::MainLoop().Post([] { GameController::Instance()->GoNextLevelADS(); });
 }
 
 }  // namespace game

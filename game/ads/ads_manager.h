@@ -28,6 +28,12 @@ class AdsManager : public engine::Component, public SceneSingleton<AdsManager> {
   void RequestRewardBasedVideo();
   void ShowVideoRewarded();
 
+  /// The reward event's handler. It runs on the SDK's thread, uses nothing of any manager and
+  /// only hands the reward to the main loop, where the current level controller opens the next
+  /// level. One report opens one level, however many managers have started in the process.
+  static void HandleRewardBasedVideoRewarded(ads::RewardedVideoAd& sender,
+                                             const ads::Reward& reward);
+
  protected:
   void OnCreate() override;
   void OnStart() override;

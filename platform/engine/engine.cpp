@@ -2,7 +2,7 @@
 
 #include <cxxabi.h>
 
-#include <cassert>
+#include <stdexcept>
 #include <cstdlib>
 
 #include "platform/engine/errors.h"
@@ -37,7 +37,7 @@ Engine::Engine(EngineSettings settings, std::unique_ptr<PreferenceStore> prefs)
 }
 
 Engine::Engine(std::unique_ptr<PreferenceStore> prefs) : prefs_(std::move(prefs)) {
-  assert(!g_current && "one engine at a time");
+  if (g_current) throw std::logic_error("an engine is already running; one engine at a time");
   g_current = this;
   TaskQueue::MainLoop().Clear();
 }
@@ -247,8 +247,10 @@ void Engine::StartRoutine(Component& owner, std::unique_ptr<Routine> routine) {
 bool Engine::Resume(RoutineSlot& slot) {
   bool goesOn = false;
   Routine& routine = *slot.routine;
-  Dispatch(*slot.owner.Peek(), Demangle(typeid(routine)).c_str(),
-           [&] { goesOn = routine.MoveNext(); });
+  // The log names the routine by its class, without the namespaces and enclosing classes.
+  std::string name = Demangle(typeid(routine));
+  if (const size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  Dispatch(*slot.owner.Peek(), name.c_str(), [&] { goesOn = routine.MoveNext(); });
   return goesOn;
 }
 

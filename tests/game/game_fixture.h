@@ -48,4 +48,12 @@ class Game {
 /// The menu-less scenes most tests need: a loading panel, an ads manager, and a target "Next".
 std::string PanelScene(bool withAdsManager = true, const std::string& extraObjects = "");
 
+/// A level scene as the game expects one: ground, the player car (tag "Player", an untagged
+/// child collider "Car/Bumper"), a finish trigger, an obstacle, the controller, the record of
+/// level `level` of group "G" (next level `level` + 1 in scene "L<level+1>"), the loading
+/// panel, the ads manager and the canvas with the panels and buttons. `replace` pairs edit the
+/// JSON text before it is parsed (to drop or change a part).
+std::string LevelScene(int level = 1,
+                       std::vector<std::pair<std::string, std::string>> replace = {});
+
 }  // namespace gametest
