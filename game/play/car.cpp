@@ -2,12 +2,20 @@
 
 namespace game {
 
-void Car::BrakeOn() { brakeLight->SetActive(true); }
+void Car::BrakeOn() {
+  brakeLight->SetActive(true);
+}
 
-void Car::BrakeOFF() { brakeLight->SetActive(false); }
+void Car::BrakeOFF() {
+  brakeLight->SetActive(false);
+}
 
-void Car::ReverseLightOn() { reverseLight->SetActive(true); }
+void Car::ReverseLightOn() {
+  reverseLight->SetActive(true);
+}
 
-void Car::ReverseLightOff() { reverseLight->SetActive(false); }
+void Car::ReverseLightOff() {
+  reverseLight->SetActive(false);
+}
 
 }  // namespace game

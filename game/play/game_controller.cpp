@@ -42,7 +42,9 @@ void GameController::GameOver() {
   AdsManager::Instance()->ShowInterestitial();
 }
 
-void GameController::GoNextLevel() { LoadingBarScript::Instance()->MudarCena(); }
+void GameController::GoNextLevel() {
+  LoadingBarScript::Instance()->MudarCena();
+}
 
 void GameController::GoMenu() {
   AdsManager::Instance()->ShowInterestitial();

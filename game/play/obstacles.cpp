@@ -12,7 +12,9 @@ constexpr int kLastBlinkStep = 10;
 
 Obstacles::Obstacles() : blinkInterval(0.3f) {}
 
-void Obstacles::OnStart() { hitMaterial = GameController::Instance()->matTemp; }
+void Obstacles::OnStart() {
+  hitMaterial = GameController::Instance()->matTemp;
+}
 
 void Obstacles::OnCollisionEnter(const engine::Collision& other) {
   // The other party's rigid body's object when it has one, so an untagged child collider of a

@@ -2,8 +2,8 @@
 
 #include <cxxabi.h>
 
-#include <stdexcept>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/engine/errors.h"
 #include "platform/engine/physics_world.h"
@@ -249,7 +249,8 @@ bool Engine::Resume(RoutineSlot& slot) {
   Routine& routine = *slot.routine;
   // The log names the routine by its class, without the namespaces and enclosing classes.
   std::string name = Demangle(typeid(routine));
-  if (const size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  if (const size_t colons = name.rfind("::"); colons != std::string::npos)
+    name.erase(0, colons + 2);
   Dispatch(*slot.owner.Peek(), name.c_str(), [&] { goesOn = routine.MoveNext(); });
   return goesOn;
 }

@@ -21,9 +21,7 @@ struct ContactTest : ::testing::Test {
     game.Frames(30);  // the car settles on the ground
   }
   GameController& controller() { return game.Get<GameController>("Controller"); }
-  std::string Material() {
-    return game.Get<engine::MeshRenderer>("Rock").material()->name();
-  }
+  std::string Material() { return game.Get<engine::MeshRenderer>("Rock").material()->name(); }
   /// Moves the car so that its nose is at `z`, then runs one physics step's worth of frames.
   void MoveCarTo(float z) {
     engine::Teleport(game.Find("Car"), {0, 0.7f, z});
@@ -73,10 +71,13 @@ class Tags : public ::testing::TestWithParam<TagCase> {};
 TEST_P(Tags, TheFinishComparesTheCollidersObjectTheObstacleTheRigidBodysObject) {
   const TagCase& c = GetParam();
   // The car body's own collider is moved out of the way, so only the bumper can touch.
-  const std::string level = LevelScene(
-      1, {{R"("name": "Car", "tag": "Player")", std::string(R"("name": "Car", "tag": ")") + c.carTag + "\""},
-          {R"("size": [1.8, 0.6, 4], "center": [0, 0.2, 0])", R"("size": [0.2, 0.2, 0.2], "center": [0, 0.2, -3])"},
-          {R"("name": "Bumper", )", std::string(R"("name": "Bumper", "tag": ")") + c.bumperTag + "\", "}});
+  const std::string level =
+      LevelScene(1, {{R"("name": "Car", "tag": "Player")",
+                      std::string(R"("name": "Car", "tag": ")") + c.carTag + "\""},
+                     {R"("size": [1.8, 0.6, 4], "center": [0, 0.2, 0])",
+                      R"("size": [0.2, 0.2, 0.2], "center": [0, 0.2, -3])"},
+                     {R"("name": "Bumper", )",
+                      std::string(R"("name": "Bumper", "tag": ")") + c.bumperTag + "\", "}});
   for (const float z : {37.0f, -42.5f}) {
     Game game({{"L1", level}});
     game.Start("L1");
@@ -107,7 +108,8 @@ struct BlinkTest : ContactTest {
   void Touch() {
     auto& obstacle = game.Find("Rock");
     engine::Collision contact{game.Find("Car").GetComponent<engine::Collider>(),
-                              game.Find("Car").GetComponent<engine::RigidBody>(), &game.Find("Car")};
+                              game.Find("Car").GetComponent<engine::RigidBody>(),
+                              &game.Find("Car")};
     for (const auto& c : obstacle.components()) game.engine().DispatchCollisionEnter(*c, contact);
   }
   /// Runs frames for `seconds` of game time.

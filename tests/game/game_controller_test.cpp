@@ -162,9 +162,11 @@ TEST(LevelStart, WithoutTheCarShowsFadeAndStops) {
 }
 
 TEST(GameOver, WithoutAnAdsManagerStopsAfterTheEngineKill) {
-  Game g({{"L1", LevelScene(1, {{R"({"name": "Ads", "components": [{"type": "AdsManager"}]},)", ""},
-                                {R"({"target": "Ads", "type": "AdsManager", "method": "ShowVideoRewarded"})",
-                                 ""}})}});
+  Game g(
+      {{"L1",
+        LevelScene(1, {{R"({"name": "Ads", "components": [{"type": "AdsManager"}]},)", ""},
+                       {R"({"target": "Ads", "type": "AdsManager", "method": "ShowVideoRewarded"})",
+                        ""}})}});
   g.Start("L1");
   auto& c = g.Get<GameController>("Controller");
   g.engine().Dispatch(c, "GameOver", [&] { c.GameOver(); });

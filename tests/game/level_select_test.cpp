@@ -1,9 +1,8 @@
 // The menu's level-select buttons: the lock rule, the completed badge, and a press.
 
-#include "game/progression/level_manager_unlocked.h"
-
 #include <gmock/gmock.h>
 
+#include "game/progression/level_manager_unlocked.h"
 #include "game/progression/loading_bar_script.h"
 #include "tests/game/game_fixture.h"
 
@@ -13,11 +12,15 @@ namespace {
 using game::LevelManagerUnlocked;
 
 std::string Menu(int level, bool badgeActive) {
-  return PanelScene(true, R"(, {"name": "Select", "components": [
-      {"type": "Button", "interactable": )" + std::string(level % 2 ? "false" : "true") + R"(},
-      {"type": "LevelManagerUnlocked", "nomeLevel": "G", "Level": )" + std::to_string(level) +
-                              R"(, "scene": {"sceneName": "Next"}, "levelComplete": "Select/Badge"}],
-      "children": [{"name": "Badge", "active": )" + (badgeActive ? "true" : "false") + "}]}");
+  return PanelScene(true,
+                    R"(, {"name": "Select", "components": [
+      {"type": "Button", "interactable": )" +
+                        std::string(level % 2 ? "false" : "true") + R"(},
+      {"type": "LevelManagerUnlocked", "nomeLevel": "G", "Level": )" +
+                        std::to_string(level) +
+                        R"(, "scene": {"sceneName": "Next"}, "levelComplete": "Select/Badge"}],
+      "children": [{"name": "Badge", "active": )" +
+                        (badgeActive ? "true" : "false") + "}]}");
 }
 
 struct LockCase {
@@ -46,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LockRule,
     ::testing::Values(
         LockCase{"nothing_stored_level_0_opens", std::nullopt, 0, std::nullopt, false, true, false},
-        LockCase{"nothing_stored_level_1_locked", std::nullopt, 1, std::nullopt, false, false, false},
+        LockCase{"nothing_stored_level_1_locked", std::nullopt, 1, std::nullopt, false, false,
+                 false},
         LockCase{"equal_opens", 4, 4, std::nullopt, false, true, false},
         LockCase{"below_opens", 4, 1, std::nullopt, false, true, false},
         LockCase{"above_locked", 4, 5, std::nullopt, false, false, false},
