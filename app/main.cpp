@@ -6,6 +6,7 @@
 #include "app/ads_host.h"
 #include "app/components.h"
 #include "app/runner.h"
+#include "app/vehicle_commands.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"finishline: a level-based 3D driving game, run headless from scripts"};
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
   app::RegisterAllComponents();
   app::Runner runner(options, std::cout, std::cerr);
   app::AdsHost ads(runner);
+  app::AddVehicleCommands(runner);
   return runner.Run();
 }

@@ -11,6 +11,7 @@
 
 #include "app/ads_host.h"
 #include "app/components.h"
+#include "app/vehicle_commands.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -52,6 +53,7 @@ class RunnerTest : public ::testing::Test {
     std::ostringstream out, err;
     app::Runner runner(options, out, err);
     app::AdsHost ads(runner);
+    app::AddVehicleCommands(runner);
     const int status = runner.Run();
     return {status, out.str(), err.str()};
   }

@@ -1,0 +1,33 @@
+#include "app/vehicle_commands.h"
+
+#include "app/runner.h"
+#include "platform/engine/teleport.h"
+#include "platform/vehicle/driving_input.h"
+#include "platform/vehicle/global_settings.h"
+
+namespace app {
+
+void AddVehicleCommands(Runner& runner) {
+  runner.AddStartHook([](Runner&) {
+    vehicle::DrivingInput::Reset();
+    vehicle::GlobalSettings::Get().Reset();
+  });
+  runner.commands().Add("input", [](const CommandArgs& a) -> Command {
+    a.Expect(2, 2, "input throttle|brake|steer|tilt VALUE");
+    const auto kind = vehicle::DrivingInput::ParseKind(a[0]);
+    if (!kind)
+      throw CommandError("unknown input \"" + a[0] + "\"; use throttle, brake, steer or tilt");
+    const double value = a.Number(1);
+    if (value < -1 || value > 1) throw CommandError("an input value lies in -1..1");
+    return [kind, value](Runner&) { vehicle::DrivingInput::Set(*kind, static_cast<float>(value)); };
+  });
+  runner.commands().Add("teleport", [](const CommandArgs& a) -> Command {
+    a.Expect(4, 4, "teleport PATH X Y Z");
+    const std::string path = a[0];
+    const engine::Vec3 to{static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2)),
+                          static_cast<float>(a.Number(3))};
+    return [path, to](Runner& r) { engine::Teleport(r.Resolve(path), to); };
+  });
+}
+
+}  // namespace app
