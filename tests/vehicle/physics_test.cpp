@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +53,26 @@ class Pusher : public Component {
   }
 };
 
+/// Moves its object along +x by `speed` m/s at every physics step, as game code moves a
+/// kinematic body.
+class Mover : public Component {
+ public:
+  float speed = 2;
+
+ protected:
+  void OnFixedUpdate() override {
+    object().SetWorldPosition(object().WorldPosition() +
+                              Vec3{speed * PhysicsWorld::kFixedStep, 0, 0});
+  }
+};
+
 class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterPhysicsComponents(ComponentRegistry::Global());
     ComponentRegistry::Global().Register<ContactRecorder>("ContactRecorder");
     ComponentRegistry::Global().Register<Pusher>("Pusher").Field("speed", &Pusher::speed);
+    ComponentRegistry::Global().Register<Mover>("Mover").Field("speed", &Mover::speed);
     ContactRecorder::Lines().clear();
   }
 
@@ -169,6 +184,59 @@ TEST_F(PhysicsTest, TriggerHearsOfTheEnteringColliderAndStopsNothing) {
   Steps(100);
   EXPECT_EQ(TakeLines(), std::vector<std::string>{"Gate trigger Ball"});
   EXPECT_LT(Find("Ball").WorldPosition().y, -5.0f) << "the ball fell through";
+}
+
+TEST_F(PhysicsTest, BodysTriggerChildFollowsItAndHearsOfWhatItEnters) {
+  // A sensor reaching below the crate meets the ground first; the crate still lands on its
+  // solid part, and the sensor's own body never counts as entering it.
+  Start(R"({"objects": [
+    {"name": "Ground", "position": [0, -0.5, 0], "components": [
+      {"type": "BoxCollider", "size": [40, 1, 40]}]},
+    {"name": "Crate", "position": [0, 2, 0], "components": [
+      {"type": "RigidBody", "mass": 10}, {"type": "BoxCollider"}, {"type": "ContactRecorder"}],
+     "children": [
+      {"name": "Sensor", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "size": [2, 1, 2], "isTrigger": true},
+        {"type": "ContactRecorder"}]}]}
+  ]})");
+  Steps(100);
+  EXPECT_EQ(TakeLines(), (std::vector<std::string>{
+                             "Crate/Sensor trigger Ground",
+                             "Crate trigger Ground",
+                             "Crate collision Ground body=none object=Ground tag=Untagged",
+                         }));
+  EXPECT_NEAR(Find("Crate").WorldPosition().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyFollowsItsObjectAndPushesOnlyDynamicBodies) {
+  // Moved by game code through a trigger, a dynamic box and a static wall: the trigger hears
+  // of it, the box is pushed and hears of it, the wall (static meets kinematic) neither stops
+  // it nor hears of it.
+  Start(R"({"objects": [
+    {"name": "Ground", "position": [0, -0.5, 0], "components": [
+      {"type": "BoxCollider", "size": [40, 1, 40]}]},
+    {"name": "Gate", "position": [2, 1, 0], "components": [
+      {"type": "BoxCollider", "size": [1, 2, 4], "isTrigger": true},
+      {"type": "ContactRecorder"}]},
+    {"name": "Box", "position": [4, 0.5, 0], "components": [
+      {"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "ContactRecorder"}]},
+    {"name": "Wall", "position": [12, 1.5, 0], "components": [
+      {"type": "BoxCollider", "size": [1, 1, 10]}, {"type": "ContactRecorder"}]},
+    {"name": "Plough", "position": [0, 0.6, 0], "components": [
+      {"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [1, 1, 3]},
+      {"type": "Mover", "speed": 4}]}
+  ]})");
+  Steps(200);  // 16 m along x
+  const std::vector<std::string> lines = TakeLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Gate trigger Plough"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Box collision Plough body=Plough object=Plough tag=Untagged"),
+            lines.end());
+  for (const std::string& line : lines)
+    EXPECT_FALSE(line.find("Wall") != std::string::npos && line.find("Plough") != std::string::npos)
+        << line;
+  EXPECT_NEAR(Find("Plough").WorldPosition().x, 16.0f, 0.01f);
+  EXPECT_GT(Find("Box").WorldPosition().x, 5.0f) << "pushed";
 }
 
 TEST_F(PhysicsTest, PresentedPoseFollowsTheInterpolationMode) {

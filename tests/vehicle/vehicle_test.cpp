@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +47,8 @@ class ContactLog : public engine::Component {
   }
 };
 
-// Ground, a car on it, and on the car's way a finish trigger and then a wall.
+// Ground, a car on it, and on the car's way a flat trigger pad under its wheels, a finish
+// trigger and then a wall.
 constexpr const char* kLevel = R"({"objects": [
   {"name": "Ground", "position": [0, -0.5, 0], "components": [
     {"type": "BoxCollider", "size": [200, 1, 400]}]},
@@ -53,6 +56,8 @@ constexpr const char* kLevel = R"({"objects": [
     {"type": "RigidBody", "mass": 1200, "interpolation": "interpolate"},
     {"type": "BoxCollider", "size": [1.8, 0.6, 4], "center": [0, 0.2, 0]},
     {"type": "CarController", "controls": "Controls"}]},
+  {"name": "Pad", "position": [0, 0.1, 10], "components": [
+    {"type": "BoxCollider", "size": [10, 0.2, 3], "isTrigger": true}]},
   {"name": "Finish", "position": [0, 1, 20], "components": [
     {"type": "BoxCollider", "size": [10, 2, 2], "isTrigger": true}, {"type": "ContactLog"}]},
   {"name": "Wall", "position": [0, 1, 30], "components": [
@@ -333,7 +338,15 @@ TEST_F(VehicleTest, CarReachesTheTriggerThenTheWallAndTheSameRunGivesTheSameDump
     c.manualDirection = true;
     // Part throttle: a crash at full speed bounces the car off the wall, which is a new contact.
     DrivingInput::Set(Kind::Throttle, 0.4f);
-    Steps(600);  // twelve seconds: long after the wall stopped the car
+    const float rideHeight = Find("Car").WorldPosition().y;
+    float farthest = 0;
+    for (int i = 0; i < 600; ++i) {  // twelve seconds: long after the wall stopped the car
+      Steps(1);
+      if (Find("Car").WorldPosition().z < 20)
+        farthest = std::max(farthest, std::abs(Find("Car").WorldPosition().y - rideHeight));
+    }
+    // The wheels' rays meet the pad first: they must neither stand on it nor lose the ground.
+    EXPECT_LT(farthest, 0.05f);
     DrivingInput::Reset();
     const std::string dump = engine::DumpEngine(*engine_).dump();
     engine_.reset();
