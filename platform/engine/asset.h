@@ -22,12 +22,14 @@ class Asset : public Lifetime {
 class Sprite : public Asset {
  public:
   using Asset::Asset;
+  static constexpr const char* kKind = "sprite";
 };
 
 /// A surface a mesh renderer draws with. Shared: assigning one to a renderer never copies it.
 class Material : public Asset {
  public:
   using Asset::Asset;
+  static constexpr const char* kKind = "material";
   Vec3 color{1, 1, 1};
 };
 

@@ -62,26 +62,4 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, const LoadContext& ctx) {
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
-void FieldCodec<Ref<Sprite>>::Read(const Json& j, Ref<Sprite>& out, const LoadContext& ctx) {
-  if (j.is_null()) {
-    out = nullptr;
-    return;
-  }
-  ctx.Expect(j.is_string(), "a sprite name (a string) or null");
-  Sprite* sprite = ctx.scene().FindSprite(j.get<std::string>());
-  if (!sprite) ctx.Fail("no sprite \"" + j.get<std::string>() + "\"");
-  out = sprite;
-}
-
-void FieldCodec<Ref<Material>>::Read(const Json& j, Ref<Material>& out, const LoadContext& ctx) {
-  if (j.is_null()) {
-    out = nullptr;
-    return;
-  }
-  ctx.Expect(j.is_string(), "a material name (a string) or null");
-  Material* material = ctx.scene().FindMaterial(j.get<std::string>());
-  if (!material) ctx.Fail("no material \"" + j.get<std::string>() + "\"");
-  out = material;
-}
-
 }  // namespace engine

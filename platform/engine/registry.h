@@ -174,19 +174,21 @@ struct FieldCodec<Ref<SceneObject>> {
   }
 };
 
-template <>
-struct FieldCodec<Ref<Sprite>> {
-  static void Read(const Json& j, Ref<Sprite>& out, const LoadContext& ctx);
-  static Json Dump(const Ref<Sprite>& v) {
-    return DumpRef(v, [](const Sprite& s) { return s.name(); });
+/// A sprite or material is written as its name among the scene's assets.
+template <class A>
+struct FieldCodec<Ref<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
+  static void Read(const Json& j, Ref<A>& out, const LoadContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    ctx.Expect(j.is_string(), (std::string("a ") + A::kKind + " name (a string) or null").c_str());
+    A* asset = ctx.scene().template FindAsset<A>(j.get<std::string>());
+    if (!asset) ctx.Fail(std::string("no ") + A::kKind + " \"" + j.get<std::string>() + "\"");
+    out = asset;
   }
-};
-
-template <>
-struct FieldCodec<Ref<Material>> {
-  static void Read(const Json& j, Ref<Material>& out, const LoadContext& ctx);
-  static Json Dump(const Ref<Material>& v) {
-    return DumpRef(v, [](const Material& m) { return m.name(); });
+  static Json Dump(const Ref<A>& v) {
+    return DumpRef(v, [](const A& a) { return a.name(); });
   }
 };
 

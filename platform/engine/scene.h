@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/asset.h"
@@ -34,6 +35,14 @@ class Scene {
   Material& AddMaterial(std::string name);
   Sprite* FindSprite(std::string_view name) const;
   Material* FindMaterial(std::string_view name) const;
+  /// FindSprite or FindMaterial, by the asset type.
+  template <class A>
+  A* FindAsset(std::string_view name) const {
+    if constexpr (std::is_same_v<A, Sprite>)
+      return FindSprite(name);
+    else
+      return FindMaterial(name);
+  }
   const std::vector<std::unique_ptr<Sprite>>& sprites() const { return sprites_; }
   const std::vector<std::unique_ptr<Material>>& materials() const { return materials_; }
 
