@@ -201,9 +201,10 @@ int Runner::Run() {
     return 2;
   }
 
+  std::filesystem::path prefsPath;
   try {
-    auto prefs = std::make_unique<engine::PreferenceStore>(
-        options_.prefs ? *options_.prefs : engine::DefaultPreferencePath());
+    prefsPath = options_.prefs ? *options_.prefs : engine::DefaultPreferencePath();
+    auto prefs = std::make_unique<engine::PreferenceStore>(prefsPath);
     engine::EngineSettings settings{options_.content, options_.frameSeconds, options_.loadSeconds};
     engine_ = std::make_unique<engine::Engine>(std::move(settings), std::move(prefs));
   } catch (const engine::EngineError& e) {
@@ -220,6 +221,9 @@ int Runner::Run() {
     else
       err_ << line << "\n";
   });
+  if (engine_->prefs().IsReadOnly())
+    engine_->log().Write("prefs: [" + prefsPath.string() +
+                         "] is read-only; nothing the game writes will be kept");
   for (auto& hook : startHooks_) hook(*this);
 
   try {
