@@ -1,0 +1,402 @@
+// The bundled content as the game's code expects it: every scene of the build list loads, each
+// level holds the one component of each kind that the game's lookups take, the levels agree with
+// the menu's level-select buttons, the levels start in the states the driving controls assume,
+// and the demo scripts play to their ends and leave the store the main road gives.
+//
+// The game's code tests none of this itself: a slip in the data shows only as a null reference
+// in the log, a level that never opens, or a win that releases the wrong scene.
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ads_host.h"
+#include "app/components.h"
+#include "app/runner.h"
+#include "app/vehicle_commands.h"
+#include "game/ads/ads_manager.h"
+#include "game/play/car.h"
+#include "game/play/finished.h"
+#include "game/play/game_controller.h"
+#include "game/play/obstacles.h"
+#include "game/progression/level_manager_unlocked.h"
+#include "game/progression/loading_bar_script.h"
+#include "game/progression/next_level.h"
+#include "platform/engine/box_collider.h"
+#include "platform/engine/build_list.h"
+#include "platform/engine/errors.h"
+#include "platform/engine/physics_world.h"
+#include "platform/engine/preference_store.h"
+#include "platform/engine/rigid_body.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/engine/ui_binding.h"
+#include "platform/engine/ui_widgets.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/mobile_controls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+fs::path SourceDir() {
+  const char* dir = std::getenv("FINISHLINE_SOURCE_DIR");
+  return dir ? fs::path(dir) : fs::current_path();
+}
+
+fs::path ContentDir() {
+  return SourceDir() / "content";
+}
+
+/// A car faster than this (m/s, about 250 km/h) is beyond what the bundled cars reach; the
+/// finish must be deeper than the distance it covers in one physics step, or a fast car could
+/// pass it between two steps without ever overlapping it.
+constexpr float kFastestCar = 70;
+
+/// Every component of type T that the game's lookups can find: enabled, on an object active in
+/// the hierarchy, in the engine's search order.
+template <class T>
+std::vector<T*> Active(const engine::Scene& scene) {
+  std::vector<T*> found;
+  scene.ForEachObject([&](engine::SceneObject& object, bool active) {
+    if (active)
+      for (const auto& c : object.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) found.push_back(t);
+    return true;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> All(const engine::Scene& scene) {
+  std::vector<T*> found;
+  scene.ForEachObject([&](engine::SceneObject& object, bool) {
+    for (const auto& c : object.components())
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    return true;
+  });
+  return found;
+}
+
+/// Whether `event` runs METHOD of TYPE on the object at `target`.
+bool Binds(const engine::UiEvent& event, const engine::SceneObject& target, const std::string& type,
+           const std::string& method) {
+  return std::any_of(event.bindings.begin(), event.bindings.end(), [&](const auto& b) {
+    return b.target && b.target.Peek() == &target && b.type == type && b.method == method;
+  });
+}
+
+/// The build list and every scene of it, built as the loader builds them, once for all tests.
+class Content : public ::testing::Test {
+ protected:
+  struct Loaded {
+    std::optional<engine::BuildList> list;
+    std::map<std::string, std::unique_ptr<engine::Scene>> scenes;
+    std::vector<std::string> errors;
+  };
+
+  static void SetUpTestSuite() {
+    app::RegisterAllComponents();
+    content_ = new Loaded;
+    try {
+      content_->list = engine::BuildList::Load(ContentDir());
+    } catch (const engine::SceneLoadError& e) {
+      content_->errors.push_back(e.what());
+      return;
+    }
+    for (const auto& entry : content_->list->scenes()) {
+      try {
+        content_->scenes[entry.name] =
+            engine::BuildScene(engine::ReadSceneFile(entry.file), entry.name, entry.label);
+      } catch (const engine::SceneLoadError& e) {
+        content_->errors.push_back(e.what());
+      }
+    }
+  }
+  static void TearDownTestSuite() {
+    delete content_;
+    content_ = nullptr;
+  }
+
+  static const engine::BuildList& List() {
+    if (!content_->list) throw std::runtime_error("the build list did not load");
+    return *content_->list;
+  }
+  static const engine::Scene& Menu() { return Scene(List().first().name); }
+  static const engine::Scene& Scene(const std::string& name) {
+    auto it = content_->scenes.find(name);
+    if (it == content_->scenes.end()) throw std::runtime_error("scene " + name + " did not load");
+    return *it->second;
+  }
+  /// Every scene after the menu is a level.
+  static std::vector<std::string> Levels() {
+    std::vector<std::string> names;
+    for (const auto& entry : List().scenes())
+      if (&entry != &List().first()) names.push_back(entry.name);
+    return names;
+  }
+
+  static Loaded* content_;
+};
+
+Content::Loaded* Content::content_ = nullptr;
+
+TEST_F(Content, EveryBuildListSceneLoadsAndTheMenuComesFirst) {
+  for (const std::string& error : content_->errors) ADD_FAILURE() << error;
+  ASSERT_TRUE(content_->list);
+  EXPECT_EQ(List().first().name, "Menu");
+  EXPECT_GE(Levels().size(), 3u);
+}
+
+TEST_F(Content, EachSceneHoldsTheOneComponentOfEachKindItsLookupsTake) {
+  // The lookups behind Instance take the first active component they find: a second one would
+  // be silently ignored, a missing one stops every operation that needs it.
+  const engine::Scene& menu = Menu();
+  EXPECT_EQ(Active<game::LoadingBarScript>(menu).size(), 1u);
+  EXPECT_EQ(Active<game::AdsManager>(menu).size(), 1u);
+  EXPECT_EQ(Active<game::GameController>(menu).size(), 0u);
+  for (const std::string& name : Levels()) {
+    SCOPED_TRACE(name);
+    const engine::Scene& level = Scene(name);
+    EXPECT_EQ(Active<game::GameController>(level).size(), 1u);
+    EXPECT_EQ(Active<game::Car>(level).size(), 1u);
+    EXPECT_EQ(Active<game::NextLevel>(level).size(), 1u);
+    EXPECT_EQ(Active<game::LoadingBarScript>(level).size(), 1u);
+    EXPECT_EQ(Active<game::AdsManager>(level).size(), 1u);
+  }
+}
+
+TEST_F(Content, LevelsAgreeWithTheMenusLevelSelectButtons) {
+  std::set<std::string> sceneNames;
+  for (const auto& entry : List().scenes()) sceneNames.insert(entry.name);
+
+  // The menu's buttons by level number: the scene each one loads.
+  std::map<int, std::string> buttonScene;
+  std::set<std::string> groups;
+  const auto buttons = All<game::LevelManagerUnlocked>(Menu());
+  ASSERT_FALSE(buttons.empty());
+  for (const game::LevelManagerUnlocked* b : buttons) {
+    SCOPED_TRACE(b->object().Path());
+    groups.insert(b->nomeLevel);
+    ASSERT_TRUE(b->scene);
+    EXPECT_TRUE(sceneNames.count(b->scene->sceneName)) << b->scene->sceneName;
+    EXPECT_TRUE(buttonScene.emplace(b->Level, b->scene->sceneName).second)
+        << "two buttons for level " << b->Level;
+    // Only the click reaches MudarCena, and the badge shows only once the level is completed.
+    const auto* button = b->object().GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Binds(button->onClick, b->object(), "LevelManagerUnlocked", "MudarCena"));
+    ASSERT_TRUE(b->levelComplete);
+    EXPECT_FALSE(b->levelComplete->activeSelf());
+  }
+  ASSERT_EQ(groups.size(), 1u) << "one level group";
+  const std::string group = *groups.begin();
+  // A fresh store reads the unlock level as 0: without a button numbered 0 or below, no level
+  // of the game ever opens.
+  EXPECT_LE(buttonScene.begin()->first, 0) << "no level is open on a fresh store";
+
+  std::set<std::string> levelsWithButtons;
+  for (const auto& [number, scene] : buttonScene) levelsWithButtons.insert(scene);
+  for (const std::string& name : Levels()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(levelsWithButtons.count(name)) << "no button loads this level";
+    const auto records = Active<game::NextLevel>(Scene(name));
+    ASSERT_EQ(records.size(), 1u);
+    const game::NextLevel& record = *records.front();
+    EXPECT_EQ(record.nomeLevel, group);
+    ASSERT_TRUE(buttonScene.count(record.currentLevel)) << "level " << record.currentLevel;
+    EXPECT_EQ(buttonScene[record.currentLevel], name);
+    ASSERT_TRUE(buttonScene.count(record.nextLevel)) << "next level " << record.nextLevel;
+    EXPECT_EQ(buttonScene[record.nextLevel], record.nextLevelName);
+    EXPECT_TRUE(sceneNames.count(record.nextLevelName)) << record.nextLevelName;
+  }
+}
+
+TEST_F(Content, LevelsStartInTheStatesTheGameExpects) {
+  for (const std::string& name : Levels()) {
+    SCOPED_TRACE(name);
+    const engine::Scene& level = Scene(name);
+    const auto controllers = Active<game::GameController>(level);
+    const auto cars = Active<game::Car>(level);
+    ASSERT_EQ(controllers.size(), 1u);
+    ASSERT_EQ(cars.size(), 1u);
+    const game::GameController& gc = *controllers.front();
+    const game::Car& car = *cars.front();
+
+    // Every editor-set reference is set: an empty one is a null reference at its first use.
+    for (bool set : {bool(gc.fade),          bool(gc.panelFinished),
+                     bool(gc.panelGameOver), bool(gc.debugText),
+                     bool(gc.bnt4X4),        bool(gc.bntGearD),
+                     bool(gc.bntGearR),      bool(gc.brake),
+                     bool(gc.gas),           bool(gc.bntNextLevelAds),
+                     bool(gc.on4x4),         bool(gc.off4x4),
+                     bool(gc.gasNormal),     bool(gc.gasPressed),
+                     bool(gc.brakeNormal),   bool(gc.brakePressed),
+                     bool(gc.matTemp),       bool(car.carController),
+                     bool(car.brakeLight),   bool(car.reverseLight)})
+      ASSERT_TRUE(set) << "an editor-set reference of GameController or Car is empty";
+    for (const auto* b : {&gc.bnt4X4, &gc.brake, &gc.gas})
+      ASSERT_TRUE((*b)->image) << (*b)->object().Path() << " has no image";
+
+    // Code never hides the outcome panels, and the driving operations assume these first states.
+    EXPECT_FALSE(gc.panelFinished->activeSelf());
+    EXPECT_FALSE(gc.panelGameOver->activeSelf());
+    EXPECT_TRUE(gc.bntGearD->object().ActiveInHierarchy());
+    EXPECT_FALSE(gc.bntGearR->object().activeSelf());
+    EXPECT_FALSE(car.brakeLight->activeSelf());
+    EXPECT_FALSE(car.reverseLight->activeSelf());
+    EXPECT_EQ(gc.gas->image->sprite.Peek(), gc.gasNormal.Peek());
+    EXPECT_EQ(gc.brake->image->sprite.Peek(), gc.brakeNormal.Peek());
+    const vehicle::CarController& controller = *car.carController;
+    if (controller.drivetrain == vehicle::Drivetrain::AllWheel)
+      EXPECT_EQ(gc.bnt4X4->image->sprite.Peek(), gc.on4x4.Peek());
+    else
+      EXPECT_EQ(gc.bnt4X4->image->sprite.Peek(), gc.off4x4.Peek());
+
+    // The car the outcomes stop is the one whose tag the finish and the obstacles test.
+    EXPECT_EQ(controller.object().tag(), "Player");
+    EXPECT_NE(controller.object().GetComponent<engine::RigidBody>(), nullptr);
+    // The package's on-screen gas and brake feed that car.
+    ASSERT_TRUE(controller.controls);
+    const engine::SceneObject& controls = controller.controls->object();
+    EXPECT_TRUE(Binds(gc.gas->onPress, controls, "MobileControls", "GasDown"));
+    EXPECT_TRUE(Binds(gc.gas->onRelease, controls, "MobileControls", "GasUp"));
+    EXPECT_TRUE(Binds(gc.brake->onPress, controls, "MobileControls", "BrakeDown"));
+    EXPECT_TRUE(Binds(gc.brake->onRelease, controls, "MobileControls", "BrakeUp"));
+
+    // The next level after a video is offered only while a video is loaded, so its press shows
+    // one; the other outcome buttons change scene.
+    const auto ads = Active<game::AdsManager>(level);
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_TRUE(Binds(gc.bntNextLevelAds->onClick, ads.front()->object(), "AdsManager",
+                      "ShowVideoRewarded"));
+    // "Panel.Method" for each controller method a button of an outcome panel calls.
+    std::set<std::string> panelMethods;
+    for (const engine::SceneObject* panel : {gc.panelFinished.Peek(), gc.panelGameOver.Peek()})
+      for (const auto& child : panel->children())
+        if (const auto* button = child->GetComponent<engine::Button>())
+          for (const auto& b : button->onClick.bindings)
+            if (b.target.Peek() == &gc.object())
+              panelMethods.insert(panel->name() + "." + b.method);
+    EXPECT_THAT(panelMethods, ::testing::IsSupersetOf({gc.panelFinished->name() + ".GoNextLevel",
+                                                       gc.panelFinished->name() + ".GoMenu",
+                                                       gc.panelGameOver->name() + ".ReloadScene",
+                                                       gc.panelGameOver->name() + ".GoMenu"}));
+  }
+}
+
+TEST_F(Content, FinishAndObstaclesAreWhatTheirContactTestsNeed) {
+  for (const std::string& name : Levels()) {
+    SCOPED_TRACE(name);
+    const engine::Scene& level = Scene(name);
+    const auto finishes = Active<game::Finished>(level);
+    ASSERT_EQ(finishes.size(), 1u);
+    const auto* trigger = finishes.front()->object().GetComponent<engine::BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_GT(std::min(trigger->size.x, trigger->size.z),
+              kFastestCar * engine::PhysicsWorld::kFixedStep);
+
+    const auto obstacles = Active<game::Obstacles>(level);
+    EXPECT_GE(obstacles.size(), 2u);
+    const auto& hit = Active<game::GameController>(level).front()->matTemp;
+    std::set<const engine::Material*> own;
+    for (const game::Obstacles* o : obstacles) {
+      SCOPED_TRACE(o->object().Path());
+      EXPECT_NE(o->object().GetComponent<engine::BoxCollider>(), nullptr);
+      const auto* renderer = o->object().GetComponent<engine::MeshRenderer>();
+      ASSERT_NE(renderer, nullptr);
+      ASSERT_TRUE(o->matOriginal);
+      // The blink ends on matOriginal: it must be what the obstacle showed before the hit.
+      EXPECT_EQ(renderer->material().Peek(), o->matOriginal.Peek());
+      EXPECT_NE(o->matOriginal.Peek(), hit.Peek());
+      EXPECT_TRUE(own.insert(o->matOriginal.Peek()).second) << "shares its material";
+    }
+  }
+}
+
+// ---- the demo scripts, as scripts/play runs them ----------------------------------------------
+
+/// What the store holds after each demo when they run in file order on one store, as
+/// scripts/play runs them, and a trace line that shows the demo reached its point.
+struct DemoOutcome {
+  const char* demo;
+  std::vector<std::pair<std::string, int>> store;
+  const char* traceLine;
+};
+
+const DemoOutcome kOutcomes[] = {
+    // The main road: level 1 won (level 2 released, level 1 completed), level 2 crashed,
+    // retried and won (level 3 released, level 2 completed); three interstitial requests.
+    {"01-main-road", {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"ads", 3}}, "scene: loaded Menu"},
+    // The sixth request since the counter's zero shows the interstitial and restarts the count.
+    {"02-sixth-interstitial",
+     {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"ads", 0}},
+     "ads: ad shown: interstitial"},
+    // The last level won completes it; its next level is level 1, already released.
+    {"03-last-level",
+     {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"Road2", 1}, {"ads", 0}},
+     "scene: loaded Level1"},
+};
+
+class Demos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::RegisterAllComponents();
+    dir_ = fs::temp_directory_path() / ("finishline-demos-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+TEST_F(Demos, PlayToTheirEndsWithoutErrorsAndLeaveTheStoreTheirRoadGives) {
+  std::vector<fs::path> demos;
+  for (const auto& entry : fs::directory_iterator(ContentDir() / "demos"))
+    if (entry.path().extension() == ".script") demos.push_back(entry.path());
+  std::sort(demos.begin(), demos.end());
+  ASSERT_FALSE(demos.empty());
+
+  const fs::path store = dir_ / "prefs.db";
+  for (const fs::path& demo : demos) {
+    SCOPED_TRACE(demo.filename().string());
+    app::RunOptions options;
+    options.script = demo;
+    options.content = ContentDir();
+    options.prefs = store;
+    options.loadSeconds = 1;
+    options.trace = true;
+    std::ostringstream out, err;
+    int status = 0;
+    {
+      app::Runner runner(options, out, err);
+      app::AdsHost ads(runner);
+      app::AddVehicleCommands(runner);
+      status = runner.Run();
+    }
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_THAT(out.str(), Not(HasSubstr("error:")));
+    EXPECT_EQ(err.str(), "");
+
+    const std::string name = demo.stem().string();
+    for (const DemoOutcome& expected : kOutcomes)
+      if (name == expected.demo) {
+        EXPECT_THAT(out.str(), HasSubstr(expected.traceLine));
+        EXPECT_EQ(engine::PreferenceStore(store).All(), expected.store);
+      }
+  }
+}
+
+}  // namespace
