@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine/dump.h"
 #include "platform/engine/errors.h"
@@ -77,8 +78,12 @@ engine::Json Runner::Dump() {
 }
 
 void Runner::PrintTrace(const std::string& line) {
-  if (options_.trace)
-    out_ << "frame " << (engine_ ? engine_->frameCount() : 0) << ": " << line << "\n";
+  if (!options_.trace) return;
+  // Frame and game time: a reader sees both the order and the pace of the run.
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f", engine_ ? engine_->time() : 0.0);
+  out_ << "frame " << (engine_ ? engine_->frameCount() : 0) << " (" << time << " s): " << line
+       << "\n";
 }
 
 void Runner::AddEngineCommands() {
