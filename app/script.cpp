@@ -7,6 +7,10 @@
 namespace app {
 
 Script Script::Read(const std::filesystem::path& file) {
+  std::error_code ec;
+  // A folder opens as a stream on Linux and reads as empty: refuse it rather than run nothing.
+  if (std::filesystem::is_directory(file, ec))
+    throw ScriptError(file.string(), 0, "is a folder, not a script");
   std::ifstream in(file);
   if (!in) throw ScriptError(file.string(), 0, "cannot read the script");
   std::stringstream text;

@@ -151,6 +151,9 @@ TEST_F(RunnerTest, AMissingScriptIsAClearError) {
   const RunResult r = RunFile(dir_ / "missing.script");
   EXPECT_EQ(r.status, 2);
   EXPECT_THAT(r.err, HasSubstr("missing.script:0: cannot read the script"));
+  const RunResult folder = RunFile(dir_);
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_THAT(folder.err, HasSubstr(":0: is a folder, not a script"));
 }
 
 TEST_F(RunnerTest, AScriptErrorStopsBeforeAnythingRuns) {
