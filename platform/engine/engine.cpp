@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -167,6 +168,7 @@ void Engine::RunPhysics() {
     scene_->physics().Step(*this);
     ResumePhysicsRoutines();
   }
+  scene_->physics().Present(std::max(0.0, physicsAccumulator_));
 }
 
 void Engine::RunUiEvents() {

@@ -55,8 +55,6 @@ constexpr int kAllMask = btBroadphaseProxy::AllFilter;
 constexpr int kBodyKind = 1;
 constexpr int kColliderKind = 2;
 
-/// The engine's slack when it compares its step accumulator with a step.
-constexpr double kStepSlack = 1e-6;
 /// When Bullet has dropped the manifold of a pair that touched, the pair still counts as
 /// touching while the two colliders' boxes, grown by this much (metres), overlap: Bullet drops a
 /// compound child's manifold as soon as that child's exact box stops overlapping, so a resting
@@ -339,24 +337,6 @@ struct PhysicsWorld::Impl {
 
   // ---- stepping ----------------------------------------------------------------------------
 
-  /// Seconds of frame time the engine has not yet turned into steps. The engine feeds its
-  /// accumulator one frame time per frame from the scene's installation and runs a step each
-  /// time it holds a step; the world mirrors that here, with the same arithmetic, to know how
-  /// far the presented frame lies past the last step.
-  double Leftover(const Engine& engine) {
-    const double dt = engine.deltaTime();
-    if (lastFrame < 0) {
-      // The first step comes in the first frame whose accumulated time reaches a step.
-      do accumulator += dt;
-      while (accumulator + kStepSlack < PhysicsWorld::kFixedStep);
-    } else {
-      for (long f = lastFrame; f < engine.frameCount(); ++f) accumulator += dt;
-    }
-    lastFrame = engine.frameCount();
-    accumulator -= PhysicsWorld::kFixedStep;
-    return std::max(0.0, accumulator);
-  }
-
   void Present(BodyEntry& b, double leftover) {
     btTransform pose = b.current;
     switch (b.raw->interpolation) {
@@ -375,6 +355,10 @@ struct PhysicsWorld::Impl {
                                             static_cast<btScalar>(leftover), pose);
         break;
     }
+    Place(b, pose);
+  }
+
+  static void Place(BodyEntry& b, const btTransform& pose) {
     SceneObject& o = b.ref.Peek()->object();
     o.SetWorldRotation(FromBt(pose.getRotation()));
     o.SetWorldPosition(FromBt(pose.getOrigin()));
@@ -396,13 +380,19 @@ struct PhysicsWorld::Impl {
     }
     world->stepSimulation(PhysicsWorld::kFixedStep, 0, PhysicsWorld::kFixedStep);
     ++steps;
-    const double leftover = Leftover(engine);
+    // Objects hold the stepped pose until the frame is presented, so whatever runs between
+    // steps (contacts, fixed-step handlers) sees where the bodies really are.
     for (auto& b : bodies) {
       if (!b->inWorld) continue;
       b->current = b->body->getWorldTransform();
-      if (!b->kinematic) Present(*b, leftover);
+      if (!b->kinematic) Place(*b, b->current);
     }
     Contacts(engine);
+  }
+
+  void PresentAll(double leftover) {
+    for (auto& b : bodies)
+      if (b->inWorld && !b->kinematic && steps > 0) Present(*b, leftover);
   }
 
   // ---- contacts ----------------------------------------------------------------------------
@@ -587,8 +577,6 @@ struct PhysicsWorld::Impl {
   /// Touching pairs after the last step, as sorted (lower, higher) collider entry indices.
   std::vector<Key> touching;
   long steps = 0;
-  long lastFrame = -1;
-  double accumulator = 0;
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
@@ -597,6 +585,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(Engine& engine) {
   impl_->Step(engine);
+}
+
+void PhysicsWorld::Present(double leftoverSeconds) {
+  impl_->PresentAll(leftoverSeconds);
 }
 
 long PhysicsWorld::stepCount() const {

@@ -43,6 +43,11 @@ class PhysicsWorld {
   /// One step of kFixedStep: the world catches up with the scene, moves, writes the bodies'
   /// poses to their objects, then dispatches the contact begins of this step.
   void Step(Engine& engine);
+  /// Places every dynamic body's object at its presented pose, once per frame after the
+  /// frame's steps: `leftoverSeconds` is the frame time not yet stepped (0 .. kFixedStep).
+  /// None shows the last step's pose, interpolate blends the last two steps by
+  /// leftover / kFixedStep, extrapolate runs the last step's velocity on by leftover.
+  void Present(double leftoverSeconds);
   /// Steps taken so far.
   long stepCount() const;
 
