@@ -89,11 +89,10 @@ void Engine::Frame() {
   RunDueStarts();
   RunPhysics();
   RunUiEvents();
-  ForEachLiveComponent(true,
-                       [this](Component& c) { Dispatch(c, "Update", [&] { c.OnUpdate(); }); });
+  ForEachLiveComponent([this](Component& c) { Dispatch(c, "Update", [&] { c.OnUpdate(); }); });
   RunFrameRoutines();
   ForEachLiveComponent(
-      true, [this](Component& c) { Dispatch(c, "LateUpdate", [&] { c.OnLateUpdate(); }); });
+      [this](Component& c) { Dispatch(c, "LateUpdate", [&] { c.OnLateUpdate(); }); });
 }
 
 void Engine::Install(std::unique_ptr<Scene> scene) {
@@ -164,7 +163,7 @@ void Engine::RunPhysics() {
   while (physicsAccumulator_ + kWaitSlack >= PhysicsWorld::kFixedStep) {
     physicsAccumulator_ -= PhysicsWorld::kFixedStep;
     ForEachLiveComponent(
-        true, [this](Component& c) { Dispatch(c, "FixedUpdate", [&] { c.OnFixedUpdate(); }); });
+        [this](Component& c) { Dispatch(c, "FixedUpdate", [&] { c.OnFixedUpdate(); }); });
     scene_->physics().Step(*this);
     ResumePhysicsRoutines();
   }
@@ -181,19 +180,19 @@ void Engine::RunUiEvents() {
   }
 }
 
-void Engine::ForEachLiveComponent(bool needEnabled, const std::function<void(Component&)>& visit) {
+void Engine::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
   snapshot_.clear();
   scene_->ForEachObject([&](SceneObject& o, bool active) {
     if (active)
       for (const auto& c : o.components())
-        if (c->started_ && (!needEnabled || c->enabled_)) snapshot_.push_back(c.get());
+        if (c->started_ && c->enabled_) snapshot_.push_back(c.get());
     return true;
   });
   // Objects are only freed at a frame boundary, so the snapshot's pointers stay valid; what
-  // was deactivated or disabled by an earlier call in this pass is skipped.
-  for (Component* c : std::vector<Component*>(snapshot_)) {
-    if (!c->IsAlive() || !c->object().ActiveInHierarchy() || (needEnabled && !c->enabled_))
-      continue;
+  // was deactivated or disabled by an earlier call in this pass is skipped. Passes never nest:
+  // no handler can start one.
+  for (Component* c : snapshot_) {
+    if (!c->IsAlive() || !c->object().ActiveInHierarchy() || !c->enabled_) continue;
     visit(*c);
   }
 }

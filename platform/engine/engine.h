@@ -123,7 +123,8 @@ class Engine {
   void RunPhysics();
   void RunUiEvents();
   void RunFrameRoutines();
-  void ForEachLiveComponent(bool needEnabled, const std::function<void(Component&)>& visit);
+  /// Visits every started, enabled component active in the hierarchy, in scene-data order.
+  void ForEachLiveComponent(const std::function<void(Component&)>& visit);
   /// Resumes one routine; returns false when it is over.
   bool Resume(RoutineSlot& slot);
   /// Files a routine that goes on under what it yielded: physics waits in their own list,
