@@ -24,6 +24,9 @@ constexpr float kPedalHeld = 0.1f;
 /// Below this speed, m/s, the car is at a standstill for the shift into reverse.
 constexpr float kStandstill = 0.5f;
 constexpr float kPi = 3.14159265358979f;
+/// m/s: a driven wheel's rolling resistance grows from 0 at a standstill to its full value at
+/// this speed, so it never flips sign from step to step around zero.
+constexpr float kRollingRamp = 0.1f;
 
 btVector3 ToBt(engine::Vec3 v) {
   return {v.x, v.y, v.z};
@@ -64,6 +67,8 @@ void CarController::Build() {
   if (!(wheelRadius > 0)) throw std::invalid_argument("wheelRadius must be above 0");
   if (!(rearBiasPercent >= 0 && rearBiasPercent <= 100))
     throw std::invalid_argument("rearBiasPercent must be within 0..100");
+  if (!(rollingResistance >= 0)) throw std::invalid_argument("rollingResistance must be 0 or more");
+  if (!(dragCoefficient >= 0)) throw std::invalid_argument("dragCoefficient must be 0 or more");
 
   engine::PhysicsWorld& world = object().scene().physics();
   btRigidBody* chassis = body_->native();
@@ -198,12 +203,30 @@ void CarController::OnFixedUpdate() {
   // Bullet ignores a wheel's brake while it has an engine force, so braking cuts the drive.
   const float brakeImpulse = in.brake * maxBrakeTorque / wheelRadius * dt;
   const float steerAngle = in.steer * maxSteerAngle * kPi / 180;
+  // The air's drag and the driven wheels' rolling resistance push on the chassis against its
+  // forward speed. A wheel without drive rolls against its brake instead: Bullet's solver turns
+  // a brake impulse into just what stops the wheel's contact, never more, so a coasting car
+  // comes to rest and a car at rest stays there, with no sign flipping around zero.
+  float resistance = -std::max(dragCoefficient, 0.0f) * carSpeed * std::abs(carSpeed);
+  const float crr = std::max(rollingResistance, 0.0f);
   for (int i = 0; i < 4; ++i) {
     wheelTorque_[i] = in.brake > 0 ? 0.0f : axleTorque * shares[i];
+    // The load the wheel carried at the last step: 0 while it is off the ground.
+    const float rolling = crr * std::max(vehicle_->getWheelInfo(i).m_wheelsSuspensionForce, 0.0f);
+    float brake = brakeImpulse;
+    if (wheelTorque_[i] != 0)  // Bullet ignores the brake of a wheel with an engine force
+      resistance -= rolling * std::clamp(carSpeed / kRollingRamp, -1.0f, 1.0f);
+    else
+      brake += rolling * dt;
     vehicle_->applyEngineForce(wheelTorque_[i] / wheelRadius, i);
-    vehicle_->setBrake(brakeImpulse, i);
+    vehicle_->setBrake(brake, i);
     vehicle_->getWheelInfo(i).m_frictionSlip = wheelFriction * grip;
     if (i < 2) vehicle_->setSteeringValue(steerAngle, i);
+  }
+  if (resistance != 0) {
+    // The chassis the vehicle drives; Bullet clears the force after the step.
+    const btVector3 forward = chassis->getWorldTransform().getBasis().getColumn(2);
+    vehicle_->getRigidBody()->applyCentralForce(forward * resistance);
   }
 }
 

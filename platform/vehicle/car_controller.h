@@ -76,6 +76,14 @@ class CarController : public engine::Component {
   float maxSteerAngle = 30;
   /// Newton-metres of brake per wheel at full brake. Read at every step.
   float maxBrakeTorque = 1500;
+  /// Rolling resistance: each wheel on the ground resists rolling with this coefficient times
+  /// the load it carries (newtons per newton of its suspension force; 0.015 is a small car's
+  /// tyres on asphalt, about 180 N for a 1200 kg car). Read at every step.
+  float rollingResistance = 0.015f;
+  /// Aerodynamic drag, newtons per (m/s)^2: the air pushes against the car's forward speed v
+  /// with dragCoefficient * v^2 (0.4 is a small car: half the air's density times its drag
+  /// coefficient times its frontal area; about 280 N at 95 km/h). Read at every step.
+  float dragCoefficient = 0.4f;
   /// Full-throttle torque by engine speed, rpm ascending, at least one point; linear between
   /// points and flat beyond the ends.
   std::vector<TorquePoint> torqueCurve{{1000, 120}, {4000, 180}, {6500, 140}};

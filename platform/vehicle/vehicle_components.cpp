@@ -57,6 +57,8 @@ void RegisterVehicleComponents(engine::ComponentRegistry& registry) {
       .Field("rollInfluence", &CarController::rollInfluence)
       .Field("maxSteerAngle", &CarController::maxSteerAngle)
       .Field("maxBrakeTorque", &CarController::maxBrakeTorque)
+      .Field("rollingResistance", &CarController::rollingResistance)
+      .Field("dragCoefficient", &CarController::dragCoefficient)
       .Field("torqueCurve", &CarController::torqueCurve)
       .Field("idleRpm", &CarController::idleRpm)
       .Field("maxRpm", &CarController::maxRpm)

@@ -1,6 +1,6 @@
-// The vehicle package: the car controller's direction, gearbox, drivetrain and engine kill, the
-// drivetrain setter, the on-screen controls with the held input, the boolean preferences, and
-// the same run giving the same dump.
+// The vehicle package: the car controller's direction, gearbox, drivetrain, engine kill and the
+// rolling resistance and drag that slow it without throttle, the drivetrain setter, the on-screen
+// controls with the held input, the boolean preferences, and the same run giving the same dump.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +77,22 @@ constexpr const char* kLevel = R"({"objects": [
     {"name": "Stick"}]}
 ]})";
 
+// A straight road 2 km long and a car alone at its start, for coasting from motorway speed to a
+// stop. The road is laid in 100 m tiles: the wheels' rays lose a box that is kilometres long.
+Json Track() {
+  Json track = Json::parse(R"({"objects": [
+    {"name": "Car", "position": [0, 0.7, -990], "components": [
+      {"type": "RigidBody", "mass": 1200},
+      {"type": "BoxCollider", "size": [1.8, 0.6, 4], "center": [0, 0.2, 0]},
+      {"type": "CarController"}]}]})");
+  for (int i = 0; i < 20; ++i)
+    track["objects"].push_back(
+        {{"name", "Road" + std::to_string(i)},
+         {"position", {0, -0.5, -950 + 100 * i}},
+         {"components", Json::array({{{"type", "BoxCollider"}, {"size", {40, 1, 100}}}})}});
+  return track;
+}
+
 class VehicleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,14 +110,15 @@ class VehicleTest : public ::testing::Test {
   }
 
   /// Starts the level and lets the car settle on its wheels.
-  CarController& Start() {
+  CarController& Start(const char* scene = "Level") {
     engine_.reset();  // one engine at a time
     engine_ = std::make_unique<engine::Engine>(
         engine::EngineSettings{},
-        engine::BuildList::FromData({{"Level", Json::parse(kLevel)}, {"Other", Json::parse(R"(
-          {"objects": []})")}}),
+        engine::BuildList::FromData({{"Level", Json::parse(kLevel)},
+                                     {"Track", Track()},
+                                     {"Other", Json::parse(R"({"objects": []})")}}),
         std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
-    engine_->Start("Level");
+    engine_->Start(scene);
     Steps(50);
     return car();
   }
@@ -230,6 +247,76 @@ TEST_F(VehicleTest, KilledEngineGivesNoTorqueForGood) {
   const Json state = engine::DumpObject(Find("Car"))["components"][2];
   EXPECT_EQ(state["engineRunning"], false);
   EXPECT_EQ(state["throttle"], 0.0);
+}
+
+TEST_F(VehicleTest, CoastingCarSlowsByRollingResistanceAndDragAndComesToRest) {
+  // From 95 km/h with the engine killed, on level ground: the car of 1200 kg slows by
+  // crr x its weight and c x v^2, each alone and both together; with neither it keeps its speed.
+  const float v0 = 95 / 3.6f, mass = 1200, weight = mass * 9.81f;
+  struct Case {
+    float crr, c;
+  };
+  for (const Case& k : {Case{0.015f, 0.4f}, Case{0.015f, 0}, Case{0, 0.4f}, Case{0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "crr " << k.crr << ", c " << k.c);
+    CarController& c = Start("Track");
+    c.rollingResistance = k.crr;
+    c.dragCoefficient = k.c;
+    c.KillEngine();
+    engine::SceneObject& body = Find("Car");
+    const float startZ = body.WorldPosition().z;
+    body.GetComponent<engine::RigidBody>()->SetVelocity({0, 0, v0});
+    float expected = v0;
+    for (int i = 0; i < 5000; ++i)
+      expected -= (k.crr * weight + k.c * expected * expected) / mass * 1e-3f;
+    Steps(250);
+    EXPECT_NEAR(c.speed(), expected, 0.1f) << "after 5 s";
+    if (k.crr == 0 || k.c == 0) continue;
+
+    // Both together stop it where dv/dt = -(a + b v^2) does, and it stays stopped.
+    int steps = 250;
+    for (; c.speed() > 0.01f && steps < 200 * 50; ++steps) Steps(1);
+    const double a = k.crr * 9.81, b = k.c / mass;
+    const double seconds = std::atan(v0 * std::sqrt(b / a)) / std::sqrt(a * b);
+    const double metres = std::log(1 + b * v0 * v0 / a) / (2 * b);
+    const float distance = body.WorldPosition().z - startZ;
+    EXPECT_NEAR(steps * 0.02, seconds, seconds * 0.05);
+    EXPECT_NEAR(distance, metres, metres * 0.05);
+    RecordProperty("stopSeconds", std::to_string(steps * 0.02));
+    RecordProperty("stopMetres", std::to_string(distance));
+    const float restZ = body.WorldPosition().z;
+    Steps(250);
+    EXPECT_NEAR(body.WorldPosition().z, restZ, 0.003f) << "no creep once stopped";
+  }
+}
+
+TEST_F(VehicleTest, CarWithoutInputStaysAtRestAndACreepingOneStops) {
+  // A crashed car bounces off backwards at walking pace with its engine killed: the rolling
+  // resistance stops it within a metre. At rest, running or not, it then stays put.
+  struct Case {
+    bool kill;
+    float nudge;  // m/s along the car's forward axis
+  };
+  for (const Case& k : {Case{false, 0}, Case{true, 0}, Case{true, -0.4f}}) {
+    SCOPED_TRACE(testing::Message()
+                 << (k.kill ? "engine killed" : "engine running") << ", nudged " << k.nudge);
+    CarController& c = Start();
+    if (k.kill) c.KillEngine();
+    engine::SceneObject& body = Find("Car");
+    const float startZ = body.WorldPosition().z;
+    if (k.nudge != 0) {
+      body.GetComponent<engine::RigidBody>()->SetVelocity({0, 0, k.nudge});
+      Steps(250);
+      EXPECT_NEAR(body.WorldPosition().z - startZ, -0.55f, 0.1f) << "0.4^2 / (2 x 0.015 g)";
+    }
+    const engine::Vec3 rest = body.WorldPosition();
+    for (int i = 0; i < 500; ++i) {  // ten seconds
+      Steps(1);
+      const engine::Vec3 p = body.WorldPosition();
+      ASSERT_LT(std::hypot(p.x - rest.x, p.z - rest.z), 0.002f) << "step " << i;
+      // The suspension's own settling, not a movement of the car.
+      ASSERT_NEAR(p.y, rest.y, 0.006f) << "step " << i;
+    }
+  }
 }
 
 TEST_F(VehicleTest, DrivetrainSetterRefusesAMissingControllerOrAnUnknownChoice) {
