@@ -1,7 +1,5 @@
 #include "platform/engine/scene_manager.h"
 
-#include <algorithm>
-
 #include "platform/engine/engine.h"
 #include "platform/engine/errors.h"
 #include "platform/engine/scene_loader.h"
@@ -40,23 +38,21 @@ std::shared_ptr<LoadOperation> SceneManager::LoadAsync(const std::string& name) 
 }
 
 std::unique_ptr<Scene> SceneManager::TakeDueScene(double now) {
-  std::shared_ptr<LoadOperation> chosen;
-  std::vector<std::shared_ptr<LoadOperation>> waiting;
+  std::vector<std::shared_ptr<LoadOperation>> due, waiting;
   for (auto& op : pending_) {
     const bool atOnce = op->requestedAt_ < 0;
     const double elapsed = now - op->requestedAt_;
     if (atOnce || elapsed + kTimeSlack >= minLoadSeconds_) {
-      chosen = op;  // the latest request that has come due wins
+      due.push_back(op);
     } else {
       op->progress_ = static_cast<float>(0.9 * elapsed / minLoadSeconds_);
       waiting.push_back(op);
     }
   }
-  std::vector<std::shared_ptr<LoadOperation>> due;
-  for (auto& op : pending_)
-    if (std::find(waiting.begin(), waiting.end(), op) == waiting.end()) due.push_back(op);
   pending_ = std::move(waiting);
-  if (!chosen) return nullptr;
+  if (due.empty()) return nullptr;
+  // The latest request that has come due wins; the others are done with it.
+  const std::shared_ptr<LoadOperation>& chosen = due.back();
 
   std::unique_ptr<Scene> scene;
   const BuildList::Entry& entry = *buildList_.Find(chosen->sceneName_);
