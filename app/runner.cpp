@@ -138,15 +138,10 @@ void Runner::AddEngineCommands() {
                          (method->takesInt ? " takes an integer argument" : " takes no argument"));
     const int arg = a.count() == 4 ? a.Int(3) : 0;
     return [path, type, method, arg](Runner& r) {
-      engine::SceneObject& object = r.Resolve(path);
-      for (const auto& c : object.components())
-        if (std::type_index(typeid(*c)) == type->cppType) {
-          engine::Component& target = *c;
-          r.engine().Trace("call: " + path + " " + type->name + "." + method->name);
-          r.engine().Dispatch(target, method->name.c_str(), [&] { method->call(target, arg); });
-          return;
-        }
-      throw CommandError("\"" + path + "\" has no " + type->name);
+      engine::Component* target = type->FindOn(r.Resolve(path));
+      if (!target) throw CommandError("\"" + path + "\" has no " + type->name);
+      r.engine().Trace("call: " + path + " " + type->name + "." + method->name);
+      r.engine().Dispatch(*target, method->name.c_str(), [&] { method->call(*target, arg); });
     };
   });
   commands_.Add("prefs", [](const CommandArgs& a) -> Command {

@@ -16,6 +16,12 @@ const MethodInfo* ComponentType::FindMethod(std::string_view method) const {
   return nullptr;
 }
 
+Component* ComponentType::FindOn(const SceneObject& object) const {
+  for (const auto& c : object.components())
+    if (std::type_index(typeid(*c)) == cppType) return c.get();
+  return nullptr;
+}
+
 ComponentRegistry& ComponentRegistry::Global() {
   static ComponentRegistry registry;
   return registry;

@@ -49,6 +49,8 @@ struct ComponentType {
 
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;
+  /// The first component of exactly this type on `object`, or nullptr.
+  Component* FindOn(const SceneObject& object) const;
 };
 
 template <class T>

@@ -4,23 +4,12 @@
 
 namespace engine {
 
-namespace {
-
-/// The first component of the registered type on `object`, or nullptr.
-Component* FindOfType(const SceneObject& object, const ComponentType& type) {
-  for (const auto& c : object.components())
-    if (std::type_index(typeid(*c)) == type.cppType) return c.get();
-  return nullptr;
-}
-
-}  // namespace
-
 void Fire(const UiEvent& event, const char* eventName, const Component& source) {
   Engine& engine = Engine::Current();
   for (const UiBinding& b : event.bindings) {
     const ComponentType* type = ComponentRegistry::Global().Find(b.type);
     const MethodInfo* method = type ? type->FindMethod(b.method) : nullptr;
-    Component* target = b.target && type ? FindOfType(*b.target, *type) : nullptr;
+    Component* target = b.target && type ? type->FindOn(*b.target) : nullptr;
     engine.Trace(std::string("ui: ") + eventName + " " + source.object().Path() + " -> " + b.type +
                  "." + b.method + (b.arg ? "(" + std::to_string(*b.arg) + ")" : "()"));
     if (!target || !method) {
@@ -56,7 +45,7 @@ void FieldCodec<UiEvent>::Read(const Json& j, UiEvent& out, const LoadContext& c
     binding.type = item["type"].get<std::string>();
     const ComponentType* type = ComponentRegistry::Global().Find(binding.type);
     if (!type) at.Fail("unknown component type \"" + binding.type + "\"");
-    if (!FindOfType(*binding.target, *type))
+    if (!type->FindOn(*binding.target))
       at.Fail("object \"" + binding.target->Path() + "\" has no " + binding.type);
     at.set_pointer(base + "/method");
     at.Expect(item.contains("method") && item["method"].is_string(), "a method name");
