@@ -3,10 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/ads_host.h"
-#include "app/components.h"
-#include "app/runner.h"
-#include "app/vehicle_commands.h"
+#include "app/run.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"finishline: a level-based 3D driving game, run headless from scripts"};
@@ -37,9 +34,5 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
 
-  app::RegisterAllComponents();
-  app::Runner runner(options, std::cout, std::cerr);
-  app::AdsHost ads(runner);
-  app::AddVehicleCommands(runner);
-  return runner.Run();
+  return app::Run(options, std::cout, std::cerr);
 }

@@ -19,10 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ads_host.h"
 #include "app/components.h"
+#include "app/run.h"
 #include "app/runner.h"
-#include "app/vehicle_commands.h"
 #include "game/ads/ads_manager.h"
 #include "game/play/car.h"
 #include "game/play/finished.h"
@@ -43,6 +42,7 @@
 #include "platform/engine/ui_widgets.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/mobile_controls.h"
+#include "tests/scenarios/source_dir.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-fs::path SourceDir() {
-  const char* dir = std::getenv("FINISHLINE_SOURCE_DIR");
-  return dir ? fs::path(dir) : fs::current_path();
-}
+using scenario::SourceDir;
 
 fs::path ContentDir() {
   return SourceDir() / "content";
@@ -379,13 +376,7 @@ TEST_F(Demos, PlayToTheirEndsWithoutErrorsAndLeaveTheStoreTheirRoadGives) {
     options.loadSeconds = 1;
     options.trace = true;
     std::ostringstream out, err;
-    int status = 0;
-    {
-      app::Runner runner(options, out, err);
-      app::AdsHost ads(runner);
-      app::AddVehicleCommands(runner);
-      status = runner.Run();
-    }
+    const int status = app::Run(options, out, err);
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_THAT(out.str(), Not(HasSubstr("error:")));
     EXPECT_EQ(err.str(), "");

@@ -9,20 +9,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ads_host.h"
 #include "app/components.h"
-#include "app/vehicle_commands.h"
+#include "app/run.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/scenarios/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-fs::path SourceDir() {
-  const char* dir = std::getenv("FINISHLINE_SOURCE_DIR");
-  return dir ? fs::path(dir) : fs::current_path();
-}
+using scenario::SourceDir;
 
 struct RunResult {
   int status;
@@ -51,10 +48,7 @@ class RunnerTest : public ::testing::Test {
       options.content = SourceDir() / "tests/scenarios/fixtures/basic";
     if (!options.prefs) options.prefs = dir_ / ("prefs-" + std::to_string(runs_++) + ".db");
     std::ostringstream out, err;
-    app::Runner runner(options, out, err);
-    app::AdsHost ads(runner);
-    app::AddVehicleCommands(runner);
-    const int status = runner.Run();
+    const int status = app::Run(options, out, err);
     return {status, out.str(), err.str()};
   }
 

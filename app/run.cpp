@@ -1,0 +1,17 @@
+#include "app/run.h"
+
+#include "app/ads_host.h"
+#include "app/components.h"
+#include "app/vehicle_commands.h"
+
+namespace app {
+
+int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  RegisterAllComponents();
+  Runner runner(options, out, err);
+  AdsHost ads(runner);
+  AddVehicleCommands(runner);
+  return runner.Run();
+}
+
+}  // namespace app
