@@ -1,9 +1,9 @@
 #include "app/components.h"
 
 #include "game/register.h"
-#include "platform/engine/physics_components.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/physics/internal/physics_components.h"
+#include "platform/engine/scene/registry.h"
+#include "platform/engine/ui/internal/ui_components.h"
 #include "platform/vehicle/vehicle_components.h"
 
 namespace app {

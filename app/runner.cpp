@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/engine/dump.h"
-#include "platform/engine/errors.h"
-#include "platform/engine/preference_store.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/errors.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/prefs/internal/preference_store.h"
+#include "platform/engine/scene/internal/dump.h"
+#include "platform/engine/scene/registry.h"
 
 namespace app {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/script.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/json.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/core/json.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/vehicle_commands.h"
 
 #include "app/runner.h"
-#include "platform/engine/teleport.h"
+#include "platform/engine/physics/teleport.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/global_settings.h"
 

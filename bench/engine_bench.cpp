@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/preference_store.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/prefs/internal/preference_store.h"
+#include "platform/engine/scene/registry.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/physics_world.h"
-#include "platform/engine/preference_store.h"
-#include "platform/engine/teleport.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/physics/internal/physics_world.h"
+#include "platform/engine/physics/teleport.h"
+#include "platform/engine/prefs/internal/preference_store.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/vehicle_components.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/engine/preference_store.h"
+#include "platform/engine/prefs/internal/preference_store.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the game's component types, their editor-set fields and bindable methods.
 
-#include "platform/engine/registry.h"
+#include "platform/engine/scene/registry.h"
 
 namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry);

@@ -1,8 +1,8 @@
 #include "game/ads/ads_manager.h"
 
 #include "game/play/game_controller.h"
-#include "platform/engine/runtime.h"
-#include "platform/engine/task_queue.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/task_queue.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "game/common/scene_singleton.h"
 #include "platform/ads/sdk.h"
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // Scene-wide singleton access for the game's components: `Instance()` returns the cached
 // component while it lives, and otherwise searches the loaded scene for the first active one.
 
-#include "platform/engine/ref.h"
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/ref.h"
+#include "platform/engine/core/runtime.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // The player car's wrapper: its controller in the vehicle package, and its two lights.
 
 #include "game/common/scene_singleton.h"
-#include "platform/engine/component.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/scene/scene_object.h"
 #include "platform/vehicle/car_controller.h"
 
 namespace game {

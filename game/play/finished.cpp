@@ -1,7 +1,7 @@
 #include "game/play/finished.h"
 
 #include "game/play/game_controller.h"
-#include "platform/engine/collider.h"
+#include "platform/engine/physics/collider.h"
 
 namespace game {
 

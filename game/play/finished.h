@@ -1,7 +1,7 @@
 #pragma once
 // The finish trigger: the player's car entering it wins the level, unless the run is lost.
 
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/play/car.h"
 #include "game/progression/loading_bar_script.h"
 #include "game/progression/next_level.h"
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/runtime.h"
 
 namespace game {
 

@@ -3,10 +3,11 @@
 // the win and the game over, and offers the scene changes the level's buttons bind.
 
 #include "game/common/scene_singleton.h"
-#include "platform/engine/asset.h"
-#include "platform/engine/component.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/scene/asset.h"
+#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/text.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/play/obstacles.h"
 
 #include "game/play/game_controller.h"
-#include "platform/engine/errors.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/errors.h"
+#include "platform/engine/scene/scene_object.h"
 
 namespace game {
 

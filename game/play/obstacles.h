@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/engine/asset.h"
-#include "platform/engine/component.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/graphics/mesh_renderer.h"
+#include "platform/engine/scene/asset.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/progression/loading_bar_script.h"
 #include "game/progression/next_level.h"
-#include "platform/engine/runtime.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/ui/button.h"
 #include "platform/vehicle/bool_prefs.h"
 
 namespace game {

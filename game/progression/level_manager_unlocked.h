@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/progression/scene_field.h"
-#include "platform/engine/component.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/scene/scene_object.h"
 
 namespace game {
 

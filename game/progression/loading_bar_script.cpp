@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "game/ads/ads_manager.h"
-#include "platform/engine/errors.h"
-#include "platform/engine/runtime.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/errors.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/scene/scene_object.h"
 
 namespace game {
 

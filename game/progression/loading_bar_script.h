@@ -6,10 +6,11 @@
 #include <string>
 
 #include "game/common/scene_singleton.h"
-#include "platform/engine/component.h"
-#include "platform/engine/load_operation.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/scene/load_operation.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text.h"
 
 namespace game {
 

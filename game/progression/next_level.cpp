@@ -1,6 +1,6 @@
 #include "game/progression/next_level.h"
 
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/runtime.h"
 #include "platform/vehicle/bool_prefs.h"
 
 namespace game {

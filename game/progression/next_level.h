@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/common/scene_singleton.h"
-#include "platform/engine/component.h"
+#include "platform/engine/core/component.h"
 
 namespace game {
 

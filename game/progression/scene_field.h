@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/ref.h"
-#include "platform/engine/registry.h"
+#include "platform/engine/core/ref.h"
+#include "platform/engine/scene/registry.h"
 
 namespace game {
 

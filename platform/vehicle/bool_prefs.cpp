@@ -1,7 +1,7 @@
 #include "platform/vehicle/bool_prefs.h"
 
-#include "platform/engine/errors.h"
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/errors.h"
+#include "platform/engine/core/runtime.h"
 
 namespace vehicle {
 

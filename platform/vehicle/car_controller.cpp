@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/errors.h"
-#include "platform/engine/physics_world.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/core/errors.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/physics/internal/physics_world.h"
+#include "platform/engine/scene/scene.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/global_settings.h"
 #include "platform/vehicle/vehicle_raycaster.h"

@@ -15,10 +15,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
-#include "platform/engine/ref.h"
-#include "platform/engine/rigid_body.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/math.h"
+#include "platform/engine/core/ref.h"
+#include "platform/engine/physics/rigid_body.h"
 #include "platform/vehicle/mobile_controls.h"
 
 class btRaycastVehicle;

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/ref.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/ref.h"
+#include "platform/engine/scene/scene_object.h"
 #include "platform/vehicle/global_settings.h"
 
 namespace vehicle {

@@ -1,6 +1,6 @@
 #include "platform/vehicle/vehicle_components.h"
 
-#include "platform/engine/physics_components.h"
+#include "platform/engine/physics/internal/physics_components.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/mobile_controls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Registration of the vehicle package's component types with the scene loader.
 
-#include "platform/engine/registry.h"
+#include "platform/engine/scene/registry.h"
 
 namespace vehicle {
 

@@ -1,6 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/ui/internal/ui_components.h"
 
 namespace enginetest {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/preference_store.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/prefs/internal/preference_store.h"
+#include "platform/engine/scene/registry.h"
 
 namespace enginetest {
 

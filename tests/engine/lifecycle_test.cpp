@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/engine/runtime.h"
-#include "platform/engine/task_queue.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/core/task_queue.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {

@@ -1,4 +1,4 @@
-#include "platform/engine/preference_store.h"
+#include "platform/engine/prefs/internal/preference_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,15 +1,18 @@
 // Scene data in, scenes out: what good data builds, and what bad data is told about.
 
-#include "platform/engine/scene_loader.h"
+#include "platform/engine/scene/internal/scene_loader.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/build_list.h"
-#include "platform/engine/errors.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/core/errors.h"
+#include "platform/engine/graphics/mesh_renderer.h"
+#include "platform/engine/scene/internal/build_list.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {

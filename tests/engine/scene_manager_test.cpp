@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/engine/runtime.h"
+#include "platform/engine/core/runtime.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {

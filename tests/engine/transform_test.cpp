@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/scene.h"
+#include "platform/engine/scene/scene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/engine/errors.h"
+#include "platform/engine/core/errors.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

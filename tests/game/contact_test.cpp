@@ -5,9 +5,9 @@
 
 #include "game/play/game_controller.h"
 #include "game/play/obstacles.h"
-#include "platform/engine/collider.h"
-#include "platform/engine/rigid_body.h"
-#include "platform/engine/teleport.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/rigid_body.h"
+#include "platform/engine/physics/teleport.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {

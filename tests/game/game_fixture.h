@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/ads/sdk.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/preference_store.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/prefs/internal/preference_store.h"
 
 namespace gametest {
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/errors.h"
+#include "platform/engine/core/errors.h"
 #include "platform/vehicle/bool_prefs.h"
 #include "tests/game/game_fixture.h"
 

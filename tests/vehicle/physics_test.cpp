@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/box_collider.h"
-#include "platform/engine/dump.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/physics_components.h"
-#include "platform/engine/physics_world.h"
-#include "platform/engine/preference_store.h"
-#include "platform/engine/rigid_body.h"
-#include "platform/engine/teleport.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/internal/physics_components.h"
+#include "platform/engine/physics/internal/physics_world.h"
+#include "platform/engine/physics/rigid_body.h"
+#include "platform/engine/physics/teleport.h"
+#include "platform/engine/prefs/internal/preference_store.h"
+#include "platform/engine/scene/internal/dump.h"
 
 namespace engine {
 namespace {

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/collider.h"
-#include "platform/engine/dump.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/physics_world.h"
-#include "platform/engine/preference_store.h"
-#include "platform/engine/runtime.h"
-#include "platform/engine/ui_widgets.h"
+#include "platform/engine/core/internal/engine.h"
+#include "platform/engine/core/runtime.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/internal/physics_world.h"
+#include "platform/engine/prefs/internal/preference_store.h"
+#include "platform/engine/scene/internal/dump.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/internal/ui_components.h"
 #include "platform/vehicle/bool_prefs.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_input.h"

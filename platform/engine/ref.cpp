@@ -1,9 +1,0 @@
-#include "platform/engine/ref.h"
-
-namespace engine {
-
-void ThrowNullReference(const char* what) {
-  throw NullReferenceError(what);
-}
-
-}  // namespace engine

@@ -1,0 +1,71 @@
+#include "platform/engine/scene/registry.h"
+
+#include <limits>
+
+namespace engine {
+
+const FieldInfo* ComponentType::FindField(std::string_view field) const {
+  for (const auto& f : fields)
+    if (f.name == field) return &f;
+  return nullptr;
+}
+
+const MethodInfo* ComponentType::FindMethod(std::string_view method) const {
+  for (const auto& m : methods)
+    if (m.name == method) return &m;
+  return nullptr;
+}
+
+Component* ComponentType::FindOn(const SceneObject& object) const {
+  for (const auto& c : object.components())
+    if (std::type_index(typeid(*c)) == cppType) return c.get();
+  return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::Global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
+  auto it = byType_.find(std::type_index(type));
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+void LoadContext::Fail(const std::string& what) const {
+  throw SceneLoadError("scene: [" + file_ + "] " + (pointer_.empty() ? "/" : pointer_) + ": " +
+                       what);
+}
+
+SceneObject& LoadContext::ResolveObject(const Json& value) const {
+  Expect(value.is_string(), "an object path (a string) or null");
+  const std::string path = value.get<std::string>();
+  SceneObject* object = scene_.Find(path);
+  if (!object) Fail("no object \"" + path + "\"");
+  return *object;
+}
+
+void FieldCodec<int>::Read(const Json& j, int& out, const LoadContext& ctx) {
+  ctx.Expect(j.is_number_integer(), "an integer");
+  const auto wide = j.get<long long>();
+  if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max() ||
+      (j.is_number_unsigned() &&
+       j.get<unsigned long long>() >
+           static_cast<unsigned long long>(std::numeric_limits<int>::max())))
+    ctx.Fail("expected a 32-bit integer");
+  out = static_cast<int>(wide);
+}
+
+void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, const LoadContext& ctx) {
+  ctx.Expect(
+      j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number(),
+      "an array of three numbers");
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+}  // namespace engine
