@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "game/register.h"
+#include "platform/engine/graphics/internal/graphics_components.h"
 #include "platform/engine/physics/internal/physics_components.h"
 #include "platform/engine/scene/registry.h"
 #include "platform/engine/ui/internal/ui_components.h"
@@ -11,6 +12,7 @@ namespace app {
 void RegisterAllComponents() {
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterUiComponents(registry);
+  engine::RegisterGraphicsComponents(registry);
   engine::RegisterPhysicsComponents(registry);
   vehicle::RegisterVehicleComponents(registry);
   game::RegisterGameComponents(registry);
