@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/obstacle_level.h"
 #include "platform/engine/core/internal/engine.h"
 #include "platform/engine/physics/internal/physics_world.h"
 #include "platform/engine/physics/teleport.h"
@@ -18,37 +19,13 @@
 
 namespace {
 
-/// Ground, a car at the origin facing +z, and `obstacles` 1 x 2 x 1 boxes on a square grid 4 m
-/// apart, leaving the car a free lane along z.
-engine::Json Level(int obstacles) {
-  engine::Json objects = engine::Json::array();
-  objects.push_back({{"name", "Ground"},
-                     {"position", {0, -0.5, 0}},
-                     {"components", {{{"type", "BoxCollider"}, {"size", {2000, 1, 2000}}}}}});
-  objects.push_back({{"name", "Car"},
-                     {"position", {0, 0.7, -100}},
-                     {"components",
-                      {{{"type", "RigidBody"}, {"mass", 1200}, {"interpolation", "interpolate"}},
-                       {{"type", "BoxCollider"}, {"size", {1.8, 0.6, 4}}, {"center", {0, 0.2, 0}}},
-                       {{"type", "CarController"}}}}});
-  int side = 1;
-  while (side * side < obstacles) ++side;
-  for (int i = 0; i < obstacles; ++i) {
-    const float x = (i % side - side / 2) * 4.0f, z = (i / side - side / 2) * 4.0f;
-    objects.push_back({{"name", "Obstacle" + std::to_string(i)},
-                       {"position", {x + (x >= 0 ? 4.0f : 0.0f), 1, z}},
-                       {"components", {{{"type", "BoxCollider"}, {"size", {1, 2, 1}}}}}});
-  }
-  return {{"objects", objects}};
-}
-
 struct Run {
   explicit Run(int obstacles) {
     vehicle::RegisterVehicleComponents(engine::ComponentRegistry::Global());
     engine::EngineSettings settings;
     settings.frameSeconds = engine::PhysicsWorld::kFixedStep;  // one step per frame
     engine = std::make_unique<engine::Engine>(
-        settings, engine::BuildList::FromData({{"Level", Level(obstacles)}}),
+        settings, engine::BuildList::FromData({{"Level", bench::ObstacleLevel(obstacles)}}),
         std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
     engine->Start("Level");
     car = engine->activeScene()->Find("Car");
@@ -58,9 +35,9 @@ struct Run {
     engine.reset();
     vehicle::DrivingInput::Reset();
   }
-  /// Back to the start every 500 steps (10 s), so the car keeps driving through the grid.
+  /// Back to the start every lap, so the car keeps driving through the grid.
   void Lap(long step) {
-    if (step % 500 == 0) engine::Teleport(*car, {0, 0.7f, -100});
+    if (step % bench::kStepsPerLap == 0) engine::Teleport(*car, bench::kCarStart);
   }
   std::unique_ptr<engine::Engine> engine;
   engine::SceneObject* car = nullptr;
