@@ -3,6 +3,7 @@
 // the file, and the JSON pointer of the value at hand, so every error names all three.
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/core/json.h"
 #include "platform/engine/scene/scene.h"
@@ -31,6 +32,9 @@ class LoadContext {
   Scene& scene_;
   std::string file_;
   std::string pointer_;
+  /// Every object of the scene by path, made at the first reference: references are read once
+  /// every object exists, so one walk serves them all and loading stays linear.
+  mutable std::unordered_map<std::string, SceneObject*> byPath_;
 };
 
 }  // namespace engine

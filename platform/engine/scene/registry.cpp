@@ -45,7 +45,25 @@ void LoadContext::Fail(const std::string& what) const {
 SceneObject& LoadContext::ResolveObject(const Json& value) const {
   Expect(value.is_string(), "an object path (a string) or null");
   const std::string path = value.get<std::string>();
-  SceneObject* object = scene_.Find(path);
+  if (byPath_.empty()) {
+    std::vector<std::pair<SceneObject*, std::string>> stack;
+    const auto& roots = scene_.roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+      stack.emplace_back(it->get(), (*it)->name());
+    // Depth first in scene order, so where code-built siblings share a name the first one
+    // wins, as with Scene::Find.
+    while (!stack.empty()) {
+      auto [object, at] = std::move(stack.back());
+      stack.pop_back();
+      const auto& children = object->children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it)
+        stack.emplace_back(it->get(), at + "/" + (*it)->name());
+      byPath_.try_emplace(std::move(at), object);
+    }
+  }
+  auto it = byPath_.find(path);
+  // An object added since the index was made is still found, the slow way.
+  SceneObject* object = it != byPath_.end() ? it->second : scene_.Find(path);
   if (!object) Fail("no object \"" + path + "\"");
   return *object;
 }
