@@ -1,5 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
+#include "platform/engine/graphics/internal/graphics_components.h"
 #include "platform/engine/ui/internal/ui_components.h"
 
 namespace enginetest {
@@ -37,6 +38,7 @@ void Recorder::PokeWith(int value) {
 void RegisterTestComponents() {
   auto& registry = engine::ComponentRegistry::Global();
   engine::RegisterUiComponents(registry);
+  engine::RegisterGraphicsComponents(registry);
   registry.Register<Recorder>("Recorder")
       .Field("throwIn", &Recorder::throwIn)
       .Field("activateOnCreate", &Recorder::activateOnCreate)

@@ -38,7 +38,7 @@ class Recorder : public engine::Component {
   void Note(const std::string& handler);
 };
 
-/// Registers the UI widgets and Recorder once.
+/// Registers the UI and graphics components and Recorder once.
 void RegisterTestComponents();
 
 struct Fixture {

@@ -5,6 +5,23 @@
 
 namespace engine {
 
+/// A point or extent on the screen or in the interface's reference pixels.
+struct Vec2 {
+  float x = 0, y = 0;
+
+  friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+  friend bool operator==(Vec2 a, Vec2 b) = default;
+};
+
+/// A colour with opacity, each channel 0..1; alpha 1 is opaque.
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+
+  friend bool operator==(Color x, Color y) = default;
+};
+
 struct Vec3 {
   float x = 0, y = 0, z = 0;
 

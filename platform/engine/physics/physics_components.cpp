@@ -5,20 +5,12 @@
 
 namespace engine {
 
+namespace {
+constexpr const char* kInterpolationNames[] = {"none", "interpolate", "extrapolate"};
+}  // namespace
+
 template <>
-struct FieldCodec<Interpolation> {
-  static constexpr const char* kNames[] = {"none", "interpolate", "extrapolate"};
-  static void Read(const Json& j, Interpolation& out, const LoadContext& ctx) {
-    ctx.Expect(j.is_string(), "\"none\", \"interpolate\" or \"extrapolate\"");
-    for (int i = 0; i < 3; ++i)
-      if (j.get<std::string>() == kNames[i]) {
-        out = static_cast<Interpolation>(i);
-        return;
-      }
-    ctx.Fail("expected \"none\", \"interpolate\" or \"extrapolate\"");
-  }
-  static Json Dump(const Interpolation& v) { return kNames[static_cast<int>(v)]; }
-};
+struct FieldCodec<Interpolation> : NamedEnumCodec<Interpolation, kInterpolationNames> {};
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
   registry.Register<RigidBody>("RigidBody")

@@ -34,6 +34,9 @@ Json DumpEngine(Engine& engine) {
   return {{"frame", engine.frameCount()},
           {"time", engine.time()},
           {"scene", engine.activeScene() ? engine.activeScene()->name() : ""},
+          {"ambientColor", engine.activeScene()
+                               ? FieldCodec<Vec3>::Dump(engine.activeScene()->ambientColor)
+                               : Json(nullptr)},
           {"prefs", std::move(prefs)},
           {"objects", std::move(objects)},
           {"log", engine.log().Lines()}};

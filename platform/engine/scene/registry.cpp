@@ -86,4 +86,34 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, const LoadContext& ctx) {
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
+void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, const LoadContext& ctx) {
+  ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(),
+             "an array of two numbers");
+  out = {j[0].get<float>(), j[1].get<float>()};
+}
+
+void FieldCodec<Color>::Read(const Json& j, Color& out, const LoadContext& ctx) {
+  ctx.Expect(j.is_array() && (j.size() == 3 || j.size() == 4), "[r, g, b] or [r, g, b, a]");
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < j.size(); ++i) {
+    ctx.Expect(j[i].is_number(), "[r, g, b] or [r, g, b, a] of numbers");
+    channels[i] = j[i].get<float>();
+    if (!(channels[i] >= 0 && channels[i] <= 1)) ctx.Fail("a colour's channels lie in 0..1");
+  }
+  out = {channels[0], channels[1], channels[2], channels[3]};
+}
+
+size_t ReadEnumName(const Json& j, std::span<const char* const> names, const LoadContext& ctx) {
+  std::string choices;
+  for (size_t i = 0; i < names.size(); ++i)
+    choices += (i == 0                  ? ""
+                : i + 1 == names.size() ? " or "
+                                        : ", ") +
+               std::string("\"") + names[i] + "\"";
+  ctx.Expect(j.is_string(), choices.c_str());
+  for (size_t i = 0; i < names.size(); ++i)
+    if (j.get<std::string>() == names[i]) return i;
+  ctx.Fail("expected " + choices);
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -164,6 +165,31 @@ template <>
 struct FieldCodec<Vec3> {
   static void Read(const Json& j, Vec3& out, const LoadContext& ctx);
   static Json Dump(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static void Read(const Json& j, Vec2& out, const LoadContext& ctx);
+  static Json Dump(const Vec2& v) { return Json::array({v.x, v.y}); }
+};
+
+/// [r, g, b] (opaque) or [r, g, b, a], each 0..1; dumped with its alpha.
+template <>
+struct FieldCodec<Color> {
+  static void Read(const Json& j, Color& out, const LoadContext& ctx);
+  static Json Dump(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+
+/// The index of `j` among `names`; fails naming them all unless it is one of them.
+size_t ReadEnumName(const Json& j, std::span<const char* const> names, const LoadContext& ctx);
+
+/// An enum written as one of its names; `Names` lists them in the enum's order, from 0.
+template <class E, const auto& Names>
+struct NamedEnumCodec {
+  static void Read(const Json& j, E& out, const LoadContext& ctx) {
+    out = static_cast<E>(ReadEnumName(j, Names, ctx));
+  }
+  static Json Dump(const E& v) { return Names[static_cast<size_t>(v)]; }
 };
 
 template <>

@@ -48,6 +48,10 @@ class Scene {
 
   PhysicsWorld& physics() { return *physics_; }
 
+  /// The light that reaches every surface from all sides, r, g, b in 0..1 (scene data's
+  /// "ambientColor"; a soft grey when the file has none).
+  Vec3 ambientColor{0.4f, 0.4f, 0.4f};
+
   /// Visits objects depth first, roots in file order, children in order, until the callback
   /// returns false. It gets whether the object is active in the hierarchy, computed on the way.
   void ForEachObject(const std::function<bool(SceneObject&, bool activeInHierarchy)>& visit) const;

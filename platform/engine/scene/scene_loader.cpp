@@ -26,12 +26,16 @@ class Builder {
 
   void Build(const Json& data) {
     At("");
-    ctx_.Expect(data.is_object(), "a scene object {sprites, materials, objects}");
+    ctx_.Expect(data.is_object(), "a scene object {sprites, materials, ambientColor, objects}");
     for (const auto& [key, value] : data.items())
-      if (key != "sprites" && key != "materials" && key != "objects")
-        At("/" + key), ctx_.Fail("unknown key; a scene has sprites, materials and objects");
+      if (key != "sprites" && key != "materials" && key != "ambientColor" && key != "objects")
+        At("/" + key),
+            ctx_.Fail("unknown key; a scene has sprites, materials, ambientColor and objects");
     if (data.contains("sprites")) Sprites(data["sprites"]);
     if (data.contains("materials")) Materials(data["materials"]);
+    if (data.contains("ambientColor"))
+      At("/ambientColor"),
+          FieldCodec<Vec3>::Read(data["ambientColor"], ctx_.scene().ambientColor, ctx_);
     At("/objects");
     ctx_.Expect(data.contains("objects") && data["objects"].is_array(), "an array of objects");
     std::set<std::string> names;

@@ -1,16 +1,41 @@
 #include "platform/engine/ui/internal/ui_components.h"
 
-#include "platform/engine/graphics/mesh_renderer.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 
 namespace engine {
 
+namespace {
+constexpr const char* kCanvasScaleNames[] = {"fit", "width", "height"};
+constexpr const char* kTextAlignmentNames[] = {
+    "topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom", "bottomRight"};
+}  // namespace
+
+template <>
+struct FieldCodec<CanvasScale> : NamedEnumCodec<CanvasScale, kCanvasScaleNames> {};
+template <>
+struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment, kTextAlignmentNames> {};
+
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Register<Image>("Image").Field("sprite", &Image::sprite);
-  registry.Register<Text>("Text").Field("text", &Text::text);
+  registry.Register<Canvas>("Canvas")
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("scaleMode", &Canvas::scaleMode);
+  registry.Register<Layout>("Layout")
+      .Field("anchorMin", &Layout::anchorMin)
+      .Field("anchorMax", &Layout::anchorMax)
+      .Field("pivot", &Layout::pivot)
+      .Field("size", &Layout::size)
+      .Field("offset", &Layout::offset);
+  registry.Register<Image>("Image").Field("sprite", &Image::sprite).Field("color", &Image::color);
+  registry.Register<Text>("Text")
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("color", &Text::color)
+      .Field("alignment", &Text::alignment);
   registry.Register<Slider>("Slider")
       .Field("minValue", &Slider::minValue)
       .Field("maxValue", &Slider::maxValue)
@@ -21,7 +46,6 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("onClick", &Button::onClick)
       .Field("onPress", &Button::onPress)
       .Field("onRelease", &Button::onRelease);
-  registry.Register<MeshRenderer>("MeshRenderer").Field("materials", &MeshRenderer::materials);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #error \
     "platform/engine/graphics/internal/graphics_components.h is internal to the platform; game code includes only the engine's public headers"
 #endif
-// Registration of the graphics components (cameras) with the scene loader.
+// Registration of the graphics components (cameras, mesh renderers, lights) with the scene loader.
 
 #include "platform/engine/scene/registry.h"
 

@@ -3,7 +3,7 @@
 #error \
     "platform/engine/ui/internal/ui_components.h is internal to the platform; game code includes only the engine's public headers"
 #endif
-// Registration of the interface widgets and the mesh renderer with the scene loader.
+// Registration of the interface components (canvas, layout, widgets) with the scene loader.
 
 #include "platform/engine/scene/registry.h"
 
