@@ -35,7 +35,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
       .Method("GoNextLevel", &GameController::GoNextLevel)
       .Method("GoMenu", &GameController::GoMenu)
       .Method("ReloadScene", &GameController::ReloadScene)
-      .Method("GoNextLevelADS", &GameController::GoNextLevelADS);
+      .Method("GoNextLevelADS", &GameController::GoNextLevelADS)
+      .Method("SetGearD", &GameController::SetGearD)
+      .Method("SetGearR", &GameController::SetGearR)
+      .Method("Active4x4Car", &GameController::Active4x4Car)
+      .Method("GasDown", &GameController::GasDown)
+      .Method("GasUp", &GameController::GasUp)
+      .Method("BreakLightDown", &GameController::BreakLightDown)
+      .Method("BreakLightUp", &GameController::BreakLightUp);
   registry.Register<Car>("Car")
       .Field("carController", &Car::carController)
       .Field("brakeLight", &Car::brakeLight)

@@ -1,6 +1,7 @@
 #pragma once
 // The level controller: starts the level, gates the next-level-after-a-video button, carries out
-// the win and the game over, and offers the scene changes the level's buttons bind.
+// the win and the game over, offers the scene changes the level's buttons bind, and the driving
+// buttons' operations: the gear pair, the four-wheel-drive toggle and the gas and brake feedback.
 
 #include "game/common/scene_singleton.h"
 #include "platform/engine/core/component.h"
@@ -41,6 +42,17 @@ class GameController : public engine::Component, public SceneSingleton<GameContr
   void GoMenu();
   void ReloadScene();
   void GoNextLevelADS();
+
+  // The driving buttons. They check nothing; throttle, brake and steering reach the car from the
+  // vehicle package's on-screen controls, never from here.
+  void SetGearD();
+  void SetGearR();
+  /// Alternates rear-wheel and all-wheel drive; from any other drivetrain, rear-wheel first.
+  void Active4x4Car();
+  void GasDown();
+  void GasUp();
+  void BreakLightDown();
+  void BreakLightUp();
 
  protected:
   /// The level start.

@@ -272,6 +272,15 @@ TEST_F(Content, LevelsStartInTheStatesTheGameExpects) {
     EXPECT_TRUE(Binds(gc.gas->onRelease, controls, "MobileControls", "GasUp"));
     EXPECT_TRUE(Binds(gc.brake->onPress, controls, "MobileControls", "BrakeDown"));
     EXPECT_TRUE(Binds(gc.brake->onRelease, controls, "MobileControls", "BrakeUp"));
+    // Beside them, the game's own feedback; the gear pair is one toggle showing the current gear.
+    const engine::SceneObject& self = gc.object();
+    EXPECT_TRUE(Binds(gc.gas->onPress, self, "GameController", "GasDown"));
+    EXPECT_TRUE(Binds(gc.gas->onRelease, self, "GameController", "GasUp"));
+    EXPECT_TRUE(Binds(gc.brake->onPress, self, "GameController", "BreakLightDown"));
+    EXPECT_TRUE(Binds(gc.brake->onRelease, self, "GameController", "BreakLightUp"));
+    EXPECT_TRUE(Binds(gc.bntGearD->onClick, self, "GameController", "SetGearR"));
+    EXPECT_TRUE(Binds(gc.bntGearR->onClick, self, "GameController", "SetGearD"));
+    EXPECT_TRUE(Binds(gc.bnt4X4->onClick, self, "GameController", "Active4x4Car"));
 
     // The next level after a video is offered only while a video is loaded, so its press shows
     // one; the other outcome buttons change scene.
