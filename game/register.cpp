@@ -5,8 +5,10 @@
 #include "game/play/finished.h"
 #include "game/play/game_controller.h"
 #include "game/play/obstacles.h"
+#include "game/progression/game_options_controller.h"
 #include "game/progression/level_manager_unlocked.h"
 #include "game/progression/loading_bar_script.h"
+#include "game/progression/menu_controller.h"
 #include "game/progression/next_level.h"
 
 namespace game {
@@ -75,6 +77,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
       .Field("sliderBar", &LoadingBarScript::sliderBar)
       .Field("panelLoading", &LoadingBarScript::panelLoading)
       .Method("MudarCena", &LoadingBarScript::MudarCena);
+  registry.Register<MenuController>("MenuController")
+      .Method("SetMobileController", &MenuController::SetMobileController)
+      .Method("QuitGame", &MenuController::QuitGame)
+      .Method("SelectLevel", &MenuController::SelectLevel);
+  registry.Register<GameOptionsController>("GameOptionsController")
+      .Method("SetMobileController", &GameOptionsController::SetMobileController);
   registry.Register<NextLevel>("NextLevel")
       .Field("nomeLevel", &NextLevel::nomeLevel)
       .Field("currentLevel", &NextLevel::currentLevel)

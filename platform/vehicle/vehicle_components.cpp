@@ -2,6 +2,7 @@
 
 #include "platform/engine/physics/internal/physics_components.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/control_mode_mark.h"
 #include "platform/vehicle/mobile_controls.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ void RegisterVehicleComponents(engine::ComponentRegistry& registry) {
       .Method("RightDown", &MobileControls::RightDown)
       .Method("RightUp", &MobileControls::RightUp)
       .Method("EndDrag", &MobileControls::EndDrag);
+  registry.Register<ControlModeMark>("ControlModeMark")
+      .Field("mode", &ControlModeMark::mode)
+      .Field("mark", &ControlModeMark::mark);
   registry.Register<CarController>("CarController")
       .Field("frontLeftWheel", &CarController::frontLeftWheel)
       .Field("frontRightWheel", &CarController::frontRightWheel)

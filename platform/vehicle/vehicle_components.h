@@ -5,9 +5,9 @@
 
 namespace vehicle {
 
-/// Registers CarController and MobileControls, and the engine's physics types they need.
-/// In scene data a CarController's `drivetrain` is 0..3 and each `torqueCurve` point is
-/// [rpm, newton-metres].
+/// Registers CarController, MobileControls and ControlModeMark, and the engine's physics types they
+/// need. In scene data a CarController's `drivetrain` is 0..3 and each `torqueCurve` point is [rpm,
+/// newton-metres].
 void RegisterVehicleComponents(engine::ComponentRegistry& registry);
 
 }  // namespace vehicle

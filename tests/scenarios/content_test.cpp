@@ -27,8 +27,10 @@
 #include "game/play/finished.h"
 #include "game/play/game_controller.h"
 #include "game/play/obstacles.h"
+#include "game/progression/game_options_controller.h"
 #include "game/progression/level_manager_unlocked.h"
 #include "game/progression/loading_bar_script.h"
+#include "game/progression/menu_controller.h"
 #include "game/progression/next_level.h"
 #include "platform/engine/core/errors.h"
 #include "platform/engine/graphics/mesh_renderer.h"
@@ -40,8 +42,10 @@
 #include "platform/engine/scene/internal/scene_loader.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/screen_switch.h"
 #include "platform/engine/ui/ui_binding.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/control_mode_mark.h"
 #include "platform/vehicle/mobile_controls.h"
 #include "tests/scenarios/source_dir.h"
 
@@ -164,6 +168,7 @@ TEST_F(Content, EachSceneHoldsTheOneComponentOfEachKindItsLookupsTake) {
   EXPECT_EQ(Active<game::LoadingBarScript>(menu).size(), 1u);
   EXPECT_EQ(Active<game::AdsManager>(menu).size(), 1u);
   EXPECT_EQ(Active<game::GameController>(menu).size(), 0u);
+  EXPECT_EQ(Active<game::MenuController>(menu).size(), 1u);
   for (const std::string& name : Levels()) {
     SCOPED_TRACE(name);
     const engine::Scene& level = Scene(name);
@@ -303,6 +308,61 @@ TEST_F(Content, LevelsStartInTheStatesTheGameExpects) {
   }
 }
 
+TEST_F(Content, TheMenuOpensAndClosesTheOptionsWhoseButtonsChooseAndMarkEachControlMode) {
+  const engine::Scene& menu = Menu();
+  const auto menus = Active<game::MenuController>(menu);
+  ASSERT_EQ(menus.size(), 1u);
+  const engine::SceneObject& screen = menus.front()->object();
+  const auto options = All<game::GameOptionsController>(menu);
+  ASSERT_EQ(options.size(), 1u);
+  const engine::SceneObject& optionsScreen = options.front()->object();
+  EXPECT_FALSE(optionsScreen.activeSelf()) << "the options are closed until opened";
+
+  // "show" or "hide", by object, of every screen switch on a button of the given screen.
+  auto switches = [](const engine::SceneObject& from) {
+    std::map<const engine::SceneObject*, std::string> effect;
+    for (const auto& child : from.children()) {
+      const auto* button = child->GetComponent<engine::Button>();
+      const auto* change = child->GetComponent<engine::ScreenSwitch>();
+      if (!button || !change || !Binds(button->onClick, *child, "ScreenSwitch", "Switch")) continue;
+      for (const auto& o : change->show) effect[o.Peek()] = "show";
+      for (const auto& o : change->hide) effect[o.Peek()] = "hide";
+    }
+    return effect;
+  };
+  auto opened = switches(screen);
+  EXPECT_EQ(opened[&optionsScreen], "show");
+  EXPECT_EQ(opened[&screen], "hide");
+  auto closed = switches(optionsScreen);
+  EXPECT_EQ(closed[&optionsScreen], "hide");
+  EXPECT_EQ(closed[&screen], "show");
+  for (const auto& [object, effect] : opened)
+    EXPECT_NE(closed[object], effect) << object->Path() << ": back does not undo the opening";
+
+  bool quits = false;
+  for (const auto& child : screen.children())
+    if (const auto* button = child->GetComponent<engine::Button>())
+      quits = quits || Binds(button->onClick, screen, "MenuController", "QuitGame");
+  EXPECT_TRUE(quits) << "no quit button";
+
+  // One button per mode 0..3, each choosing its mode and marking it while it is the current one.
+  std::set<int> modes;
+  for (const auto* mark : All<vehicle::ControlModeMark>(menu)) {
+    SCOPED_TRACE(mark->object().Path());
+    const auto* button = mark->object().GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->onClick.bindings.size(), 1u);
+    const engine::UiBinding& b = button->onClick.bindings.front();
+    EXPECT_EQ(b.target.Peek(), &optionsScreen);
+    EXPECT_EQ(b.method, "SetMobileController");
+    EXPECT_EQ(b.arg, mark->mode);
+    ASSERT_TRUE(mark->mark);
+    EXPECT_FALSE(mark->mark->activeSelf()) << "the mark follows the mode from the start on";
+    EXPECT_TRUE(modes.insert(mark->mode).second) << "two buttons for mode " << mark->mode;
+  }
+  EXPECT_EQ(modes, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST_F(Content, FinishAndObstaclesAreWhatTheirContactTestsNeed) {
   for (const std::string& name : Levels()) {
     SCOPED_TRACE(name);
@@ -355,6 +415,11 @@ const DemoOutcome kOutcomes[] = {
     {"03-last-level",
      {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"Road2", 1}, {"ads", 0}},
      "scene: loaded Level1"},
+    // The steering wheel chosen on the options screen and stored; level 1 won again, the way to
+    // the menu counts one interstitial request, and the quit ends the run.
+    {"04-steering-wheel",
+     {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"Road2", 1}, {"ads", 1}, {"controlType", 2}},
+     "ui: click Canvas/MenuScreen/Quit -> MenuController.QuitGame()"},
 };
 
 class Demos : public ::testing::Test {

@@ -11,6 +11,7 @@
 
 #include "app/components.h"
 #include "app/run.h"
+#include "platform/engine/prefs/internal/preference_store.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/scenarios/source_dir.h"
 
@@ -156,6 +157,27 @@ TEST_F(RunnerTest, AScriptErrorStopsBeforeAnythingRuns) {
   const RunResult r = Run("prefs a 1\nfrobnicate\n", options);
   EXPECT_EQ(r.status, 2);
   EXPECT_FALSE(fs::exists(dir_ / "untouched.db"));
+}
+
+TEST_F(RunnerTest, TheMenusQuitEndsTheRunThereWithStatus0AndARestartKeepsThePackagesDefault) {
+  app::RunOptions options;
+  options.content = SourceDir() / "content";
+  options.prefs = dir_ / "quit.db";
+  const RunResult first = Run(
+      "frames 2\nclick Canvas/MenuScreen/OptionsButton\nframes 1\nclick Canvas/Options/Joystick\n"
+      "frames 1\nclick Canvas/Options/Back\nframes 1\nclick Canvas/MenuScreen/Quit\nframes 5\n"
+      "dump\n",
+      options);
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "") << "nothing after the quit runs";
+
+  // The next run finds "controlType" 3 stored, and ignores it: the level shows the touch buttons.
+  const RunResult second =
+      Run("click Canvas/Levels/Level1\nseconds 1\ndump Canvas/Controls\n", options);
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_THAT(second.out, HasSubstr(R"("type":"MobileControls","enabled":true)"));
+  EXPECT_THAT(second.out, HasSubstr(R"("mode":0)"));
+  EXPECT_EQ(engine::PreferenceStore(dir_ / "quit.db").GetInt("controlType", -1), 3);
 }
 
 }  // namespace

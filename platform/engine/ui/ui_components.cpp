@@ -4,6 +4,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/screen_switch.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 
@@ -46,6 +47,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("onClick", &Button::onClick)
       .Field("onPress", &Button::onPress)
       .Field("onRelease", &Button::onRelease);
+  registry.Register<ScreenSwitch>("ScreenSwitch")
+      .Field("show", &ScreenSwitch::show)
+      .Field("hide", &ScreenSwitch::hide)
+      .Method("Switch", &ScreenSwitch::Switch);
 }
 
 }  // namespace engine
