@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/internal/engine.h"
 #include "platform/engine/scene/registry.h"
+#include "platform/engine/scene/scene.h"
 
 namespace engine {
 
@@ -16,6 +17,13 @@ std::string Component::TypeName() const {
   std::string name = status == 0 ? demangled : typeid(*this).name();
   std::free(demangled);
   return name;
+}
+
+void Component::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (object_)
+    if (Engine* engine = object_->scene().engine()) engine->Relist(*this);
 }
 
 void Component::StartRoutine(std::unique_ptr<Routine> routine) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/core/json.h"
 #include "platform/engine/core/ref.h"
@@ -26,6 +27,15 @@ struct Collision {
   Ref<SceneObject> object;
 };
 
+/// The frame passes a component takes part in: one bit for each of the per-frame, late and
+/// fixed-step handlers its type has. A component visits a pass only when its bit is set.
+enum PassBits : unsigned {
+  kUpdatePass = 1u << 0,
+  kLateUpdatePass = 1u << 1,
+  kFixedUpdatePass = 1u << 2,
+  kEveryPass = kUpdatePass | kLateUpdatePass | kFixedUpdatePass,
+};
+
 /// Handlers run only while the component's object is active in the hierarchy. The creation
 /// handler runs once, when the object is first active; start, per-frame, late and fixed-step
 /// handlers also need the component enabled. Every exception a handler throws is caught by the
@@ -37,7 +47,9 @@ class Component : public Lifetime {
 
   SceneObject& object() const { return *object_; }
   bool enabled() const { return enabled_; }
-  void set_enabled(bool enabled) { enabled_ = enabled; }
+  /// A change takes effect for the passes from the next one on; a pass already running still
+  /// skips a component disabled before its turn.
+  void set_enabled(bool enabled);
   /// The registered type name ("GameController"), or the C++ name when unregistered.
   std::string TypeName() const;
 
@@ -67,6 +79,7 @@ class Component : public Lifetime {
   friend class Engine;
   friend class Scene;
   friend class PhysicsWorld;
+  friend class PassList;
   void Destroy() {
     OnDestroy();
     MarkDestroyed();
@@ -77,6 +90,52 @@ class Component : public Lifetime {
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
+  /// Which pass lists the type belongs to (PassBits); every one unless the type is known.
+  unsigned passes_ = kEveryPass;
+  /// Whether the engine holds it in its pass lists: started, enabled, active in the hierarchy.
+  bool listed_ = false;
+  /// Position among its object's components, for scene-data order.
+  size_t index_ = 0;
 };
+
+/// Finds which handlers T overrides: naming a handler through a class derived from T gives a
+/// pointer to a member of the class that declares it, which is Component only when nothing
+/// overrides it. A type that hides its handlers (private, or final) counts as having them all.
+template <class T>
+struct HandlerProbe : T {
+  template <class M>
+  static constexpr bool Overrides(M) {
+    return !std::is_same_v<M, void (Component::*)()>;
+  }
+  static constexpr unsigned Passes() {
+    unsigned passes = 0;
+    if constexpr (requires { &HandlerProbe::OnUpdate; }) {
+      if (Overrides(&HandlerProbe::OnUpdate)) passes |= kUpdatePass;
+    } else {
+      passes |= kUpdatePass;
+    }
+    if constexpr (requires { &HandlerProbe::OnLateUpdate; }) {
+      if (Overrides(&HandlerProbe::OnLateUpdate)) passes |= kLateUpdatePass;
+    } else {
+      passes |= kLateUpdatePass;
+    }
+    if constexpr (requires { &HandlerProbe::OnFixedUpdate; }) {
+      if (Overrides(&HandlerProbe::OnFixedUpdate)) passes |= kFixedUpdatePass;
+    } else {
+      passes |= kFixedUpdatePass;
+    }
+    return passes;
+  }
+};
+
+/// The passes a component of type T takes part in (PassBits).
+template <class T>
+constexpr unsigned PassesOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  if constexpr (std::is_final_v<T>)
+    return kEveryPass;
+  else
+    return HandlerProbe<T>::Passes();
+}
 
 }  // namespace engine

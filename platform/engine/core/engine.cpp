@@ -89,10 +89,9 @@ void Engine::Frame() {
   RunDueStarts();
   RunPhysics();
   RunUiEvents();
-  ForEachLiveComponent([this](Component& c) { Dispatch(c, "Update", [&] { c.OnUpdate(); }); });
+  RunPass(updatePass_, "Update", &Component::OnUpdate);
   RunFrameRoutines();
-  ForEachLiveComponent(
-      [this](Component& c) { Dispatch(c, "LateUpdate", [&] { c.OnLateUpdate(); }); });
+  RunPass(lateUpdatePass_, "LateUpdate", &Component::OnLateUpdate);
 }
 
 void Engine::Install(std::unique_ptr<Scene> scene) {
@@ -101,6 +100,9 @@ void Engine::Install(std::unique_ptr<Scene> scene) {
     scene_.reset();  // tears down: every handle into the old scene tests false from here
     Trace("scene: unloaded " + old);
   }
+  updatePass_.Clear();
+  lateUpdatePass_.Clear();
+  fixedUpdatePass_.Clear();
   std::erase_if(frameRoutines_, [](const RoutineSlot& s) { return !s.owner; });
   std::erase_if(physicsRoutines_, [](const RoutineSlot& s) { return !s.owner; });
   std::erase_if(pendingStarts_, [](const Ref<Component>& c) { return !c; });
@@ -153,6 +155,7 @@ void Engine::RunDueStarts() {
       }
       c.started_ = true;
       Dispatch(c, "Start", [&] { c.OnStart(); });
+      Relist(c);
     }
   }
   pendingStarts_ = std::move(waiting);
@@ -162,8 +165,7 @@ void Engine::RunPhysics() {
   physicsAccumulator_ += settings_.frameSeconds;
   while (physicsAccumulator_ + kWaitSlack >= PhysicsWorld::kFixedStep) {
     physicsAccumulator_ -= PhysicsWorld::kFixedStep;
-    ForEachLiveComponent(
-        [this](Component& c) { Dispatch(c, "FixedUpdate", [&] { c.OnFixedUpdate(); }); });
+    RunPass(fixedUpdatePass_, "FixedUpdate", &Component::OnFixedUpdate);
     scene_->physics().Step(*this);
     ResumePhysicsRoutines();
   }
@@ -180,20 +182,36 @@ void Engine::RunUiEvents() {
   }
 }
 
-void Engine::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
-  snapshot_.clear();
-  scene_->ForEachObject([&](SceneObject& o, bool active) {
-    if (active)
-      for (const auto& c : o.components())
-        if (c->started_ && c->enabled_) snapshot_.push_back(c.get());
-    return true;
-  });
+void Engine::Relist(Component& c) {
+  const bool live = c.IsAlive() && c.started_ && c.enabled_ && c.object().ActiveInHierarchy();
+  if (live == c.listed_) return;
+  c.listed_ = live;
+  const std::pair<unsigned, PassList*> lists[] = {{kUpdatePass, &updatePass_},
+                                                  {kLateUpdatePass, &lateUpdatePass_},
+                                                  {kFixedUpdatePass, &fixedUpdatePass_}};
+  for (auto [bit, list] : lists) {
+    if (!(c.passes_ & bit)) continue;
+    if (live)
+      list->Add(c);
+    else
+      list->Remove(c);
+  }
+}
+
+void Engine::OnReordered() {
+  updatePass_.Reorder();
+  lateUpdatePass_.Reorder();
+  fixedUpdatePass_.Reorder();
+}
+
+void Engine::RunPass(const PassList& list, const char* handlerName, void (Component::*handler)()) {
+  snapshot_.assign(list.items().begin(), list.items().end());
   // Objects are only freed at a frame boundary, so the snapshot's pointers stay valid; what
-  // was deactivated or disabled by an earlier call in this pass is skipped. Passes never nest:
-  // no handler can start one.
+  // was deactivated or disabled by an earlier handler in this pass is skipped. Passes never
+  // nest: no handler can start one.
   for (Component* c : snapshot_) {
     if (!c->IsAlive() || !c->object().ActiveInHierarchy() || !c->enabled_) continue;
-    visit(*c);
+    Dispatch(*c, handlerName, [c, handler] { (c->*handler)(); });
   }
 }
 
@@ -220,16 +238,14 @@ std::string Engine::Where(const Component& c, const char* handler) const {
   return c.TypeName() + "." + handler;
 }
 
-void Engine::Dispatch(Component& component, const char* handlerName,
-                      const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const EngineError& e) {
-    log_.Error(e.kind(), Where(component, handlerName), component.object().Path(), e.what());
-  } catch (const std::exception& e) {
+void Engine::LogHandlerError(Component& component, const char* handlerName,
+                             const std::exception& e) {
+  if (const auto* engineError = dynamic_cast<const EngineError*>(&e))
+    log_.Error(engineError->kind(), Where(component, handlerName), component.object().Path(),
+               e.what());
+  else
     log_.Error(Demangle(typeid(e)), Where(component, handlerName), component.object().Path(),
                e.what());
-  }
 }
 
 void Engine::DispatchTriggerEnter(Component& component, Collider& other) {

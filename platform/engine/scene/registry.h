@@ -45,6 +45,8 @@ struct ComponentType {
   std::string name;
   std::type_index cppType = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  /// The frame passes its components take part in (PassBits), from the handlers it overrides.
+  unsigned passes = kEveryPass;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 
@@ -102,6 +104,7 @@ class ComponentRegistry {
       it->second->name = name;
       it->second->cppType = typeid(T);
       it->second->create = [] { return std::make_unique<T>(); };
+      it->second->passes = PassesOf<T>();
       byType_.emplace(std::type_index(typeid(T)), it->second.get());
       order_.push_back(it->second.get());
     }

@@ -13,6 +13,7 @@ Scene::~Scene() {
 
 SceneObject& Scene::CreateRoot(std::string name) {
   roots_.push_back(std::make_unique<SceneObject>(std::move(name), this));
+  roots_.back()->siblingIndex_ = roots_.size() - 1;
   return *roots_.back();
 }
 

@@ -26,8 +26,9 @@ class SceneObject : public Lifetime {
 
   /// The object's own flag.
   bool activeSelf() const { return active_; }
-  /// True when this object and every parent above it are active.
-  bool ActiveInHierarchy() const;
+  /// True when this object and every parent above it are active. Kept up to date as flags
+  /// change and objects move, so it costs a load.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   /// Changes the own flag. An object that becomes active in the hierarchy runs the creation
   /// handler of every component below it not yet created, and queues their starts.
   void SetActive(bool active);
@@ -44,6 +45,9 @@ class SceneObject : public Lifetime {
   /// without it the local values carry over and the world pose changes.
   void SetParent(SceneObject* newParent, bool keepWorldPose);
   SceneObject& AddChild(std::string name);
+  /// Whether this object comes before `other` in scene-data order: roots in file order, each
+  /// tree depth first, a parent before its children.
+  bool Precedes(const SceneObject& other) const;
 
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
@@ -65,6 +69,7 @@ class SceneObject : public Lifetime {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->passes_ = PassesOf<T>();
     T& ref = *owned;
     Attach(std::move(owned));
     return ref;
@@ -76,10 +81,18 @@ class SceneObject : public Lifetime {
  private:
   friend class Scene;
   void DestroyTree();
+  /// Sets the cached flag of this object and of the objects below it whose own flags are set,
+  /// and tells the engine of each component whose flag changed.
+  void PropagateActiveInHierarchy(bool active);
+  /// Renumbers the siblings from `first` on after one left.
+  static void Renumber(std::vector<std::unique_ptr<SceneObject>>& siblings, size_t first);
 
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
+  bool activeInHierarchy_ = true;
+  /// Position among its parent's children, or among the scene's roots.
+  size_t siblingIndex_ = 0;
   Scene* scene_;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

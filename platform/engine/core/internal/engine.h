@@ -16,8 +16,11 @@
 //   7. routines waiting for the next frame or for seconds
 //   8. late pass
 //   9. present (the runner dumps or draws after Frame returns)
-// Nothing changes the object tree while it is walked: each pass works on a snapshot and skips
-// what has been destroyed since.
+// The per-frame, late and fixed-step passes visit only the components that have a handler for
+// them (PassList), kept up to date as components start, objects are activated or deactivated
+// and components enabled or disabled. Each pass works on a snapshot of its list taken when it
+// begins: what is started, enabled or activated during a pass waits for the next one, and what
+// is destroyed, deactivated or disabled before its turn is skipped.
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +30,9 @@
 
 #include "platform/engine/core/application.h"
 #include "platform/engine/core/component.h"
+#include "platform/engine/core/errors.h"
 #include "platform/engine/core/internal/log.h"
+#include "platform/engine/core/internal/pass_list.h"
 #include "platform/engine/scene/internal/scene_manager.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/ui/button.h"
@@ -92,8 +97,14 @@ class Engine {
 
   /// Runs `handler` on `component`, catching and logging whatever it throws.
   /// `handlerName` is the name the log shows ("Start", "OnTriggerEnter", "Win").
-  void Dispatch(Component& component, const char* handlerName,
-                const std::function<void()>& handler);
+  template <class Handler>
+  void Dispatch(Component& component, const char* handlerName, Handler&& handler) {
+    try {
+      handler();
+    } catch (const std::exception& e) {
+      LogHandlerError(component, handlerName, e);
+    }
+  }
   void DispatchTriggerEnter(Component& component, Collider& other);
   void DispatchCollisionEnter(Component& component, const Collision& other);
 
@@ -103,6 +114,11 @@ class Engine {
 
   /// Runs creation handlers below `object` (now active in the hierarchy) and queues starts.
   void OnActivated(SceneObject& object);
+  /// Puts `component` into the lists of its passes, or takes it out, after its started,
+  /// enabled or active-in-the-hierarchy state may have changed.
+  void Relist(Component& component);
+  /// Objects moved in the tree: the pass lists take the new scene-data order.
+  void OnReordered();
 
   /// A human-readable line for --trace ("scene loaded: Menu").
   void Trace(const std::string& line);
@@ -127,8 +143,9 @@ class Engine {
   void RunPhysics();
   void RunUiEvents();
   void RunFrameRoutines();
-  /// Visits every started, enabled component active in the hierarchy, in scene-data order.
-  void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+  /// Runs `handler` on the components of `list` that are still live when their turn comes.
+  void RunPass(const PassList& list, const char* handlerName, void (Component::*handler)());
+  void LogHandlerError(Component& component, const char* handlerName, const std::exception& e);
   /// Resumes one routine; returns false when it is over.
   bool Resume(RoutineSlot& slot);
   /// Files a routine that goes on under what it yielded: physics waits in their own list,
@@ -149,6 +166,10 @@ class Engine {
   std::vector<RoutineSlot> frameRoutines_;
   std::vector<RoutineSlot> physicsRoutines_;
   std::vector<PointerEvent> pointerEvents_;
+  PassList updatePass_;
+  PassList lateUpdatePass_;
+  PassList fixedUpdatePass_;
+  /// The list a pass walks, taken when it begins; reused so a pass allocates nothing.
   std::vector<Component*> snapshot_;
   std::function<void(const std::string&)> traceListener_;
 };
