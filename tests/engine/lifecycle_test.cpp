@@ -160,14 +160,30 @@ TEST(Application, APausedApplicationAdvancesNoFrame) {
 
 TEST(Application, SystemLanguageComesFromTheLocaleOrIsUnknown) {
   const std::pair<const char*, engine::SystemLanguage> cases[] = {
-      {"es_ES.UTF-8", engine::SystemLanguage::Spanish}, {"de_DE", engine::SystemLanguage::German},
-      {"ko_KR.UTF-8", engine::SystemLanguage::Korean},  {"hi_IN", engine::SystemLanguage::Unknown},
-      {"C", engine::SystemLanguage::Unknown},           {"", engine::SystemLanguage::Unknown},
+      {"es_ES.UTF-8", engine::SystemLanguage::Spanish},
+      {"de_DE", engine::SystemLanguage::German},
+      {"pt_BR.UTF-8", engine::SystemLanguage::Portuguese},
+      {"ja_JP", engine::SystemLanguage::Japanese},
+      {"ko_KR.UTF-8", engine::SystemLanguage::Unknown},
+      {"hi_IN", engine::SystemLanguage::Unknown},
+      {"ms_MY", engine::SystemLanguage::Unknown},
+      {"zh_CN", engine::SystemLanguage::Unknown},
+      {"C", engine::SystemLanguage::Unknown},
+      {"", engine::SystemLanguage::Unknown},
   };
   for (auto [locale, language] : cases)
     EXPECT_EQ(engine::SystemLanguageFromLocale(locale), language) << locale;
   EXPECT_EQ(engine::SystemLanguageFromName("Spanish"), engine::SystemLanguage::Spanish);
-  EXPECT_EQ(engine::SystemLanguageFromName("Klingon"), engine::SystemLanguage::Unknown);
+  // Korean, Hindi and Malay are real languages the engine cannot name: one value for all.
+  for (const char* other : {"Korean", "Hindi", "Malay", "Klingon"})
+    EXPECT_EQ(engine::SystemLanguageFromName(other), engine::SystemLanguage::Unknown) << other;
+  // Every language the engine names round-trips through its name.
+  for (int i = 0; i <= static_cast<int>(engine::SystemLanguage::Ukrainian); ++i) {
+    const auto language = static_cast<engine::SystemLanguage>(i);
+    if (language != engine::SystemLanguage::Unknown) {
+      EXPECT_EQ(engine::SystemLanguageFromName(engine::SystemLanguageName(language)), language);
+    }
+  }
 }
 
 }  // namespace

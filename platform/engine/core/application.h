@@ -7,35 +7,32 @@
 
 namespace engine {
 
-/// The languages the engine can name; Unknown stands for every other one.
+/// The device languages the engine can name. Unknown is the one value of every other language
+/// (Korean, Hindi, Malay, Chinese, ...), and of a device that reports none.
 enum class SystemLanguage {
   Unknown,
   Afrikaans,
   Arabic,
-  Chinese,
-  Dutch,
   English,
   French,
   German,
   Indonesian,
   Italian,
   Japanese,
-  Korean,
   Polish,
   Portuguese,
   Romanian,
   Russian,
   Spanish,
-  Swedish,
   Thai,
   Turkish,
   Ukrainian,
 };
 
-/// "Spanish" -> Spanish; any name the engine does not know -> Unknown.
+/// "Spanish" -> Spanish; any other name ("Korean", "Hindi", a misspelling) -> Unknown.
 SystemLanguage SystemLanguageFromName(std::string_view name);
 const char* SystemLanguageName(SystemLanguage language);
-/// From a POSIX locale value ("es_ES.UTF-8" -> Spanish; "C", "", "hi_IN" -> Unknown).
+/// From a POSIX locale value ("es_ES.UTF-8" -> Spanish; "C", "", "hi_IN", "ko_KR" -> Unknown).
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 /// From the environment: LC_ALL, then LC_MESSAGES, then LANG.
 SystemLanguage SystemLanguageFromEnvironment();

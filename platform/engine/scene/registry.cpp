@@ -37,11 +37,6 @@ const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-void LoadContext::Fail(const std::string& what) const {
-  throw SceneLoadError("scene: [" + file_ + "] " + (pointer_.empty() ? "/" : pointer_) + ": " +
-                       what);
-}
-
 SceneObject& LoadContext::ResolveObject(const Json& value) const {
   Expect(value.is_string(), "an object path (a string) or null");
   const std::string path = value.get<std::string>();

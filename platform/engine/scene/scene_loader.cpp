@@ -1,9 +1,8 @@
 #include "platform/engine/scene/internal/scene_loader.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/engine/core/data_context.h"
 #include "platform/engine/core/errors.h"
 #include "platform/engine/scene/load_context.h"
 #include "platform/engine/scene/registry.h"
@@ -172,16 +171,7 @@ class Builder {
 }  // namespace
 
 Json ReadSceneFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneLoadError("scene: [" + file.string() + "] cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    throw SceneLoadError("scene: [" + file.string() + "] not valid JSON at byte " +
-                         std::to_string(e.byte) + ": " + e.what());
-  }
+  return ReadJsonFile(file, DataContext<SceneLoadError>("scene", file.string()));
 }
 
 std::unique_ptr<Scene> BuildScene(const Json& data, const std::string& sceneName,
