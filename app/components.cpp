@@ -5,6 +5,7 @@
 #include "platform/engine/physics/internal/physics_components.h"
 #include "platform/engine/scene/registry.h"
 #include "platform/engine/ui/internal/ui_components.h"
+#include "platform/localization/localization_components.h"
 #include "platform/vehicle/vehicle_components.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void RegisterAllComponents() {
   engine::RegisterGraphicsComponents(registry);
   engine::RegisterPhysicsComponents(registry);
   vehicle::RegisterVehicleComponents(registry);
+  localization::RegisterLocalizationComponents(registry);
   game::RegisterGameComponents(registry);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ads_host.h"
 #include "app/components.h"
+#include "app/localization_host.h"
 #include "app/vehicle_commands.h"
 
 namespace app {
@@ -11,6 +12,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   Runner runner(options, out, err);
   AdsHost ads(runner);
   AddVehicleCommands(runner);
+  AddLocalization(runner, options.content);
   return runner.Run();
 }
 

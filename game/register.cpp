@@ -10,6 +10,7 @@
 #include "game/progression/loading_bar_script.h"
 #include "game/progression/menu_controller.h"
 #include "game/progression/next_level.h"
+#include "game/progression/set_languages.h"
 
 namespace game {
 
@@ -90,6 +91,28 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
       .Field("nextLevelName", &NextLevel::nextLevelName)
       .Method("ReleaseNextLevel", &NextLevel::ReleaseNextLevel)
       .Method("ReleaseNextLevelAds", &NextLevel::ReleaseNextLevelAds);
+  registry.Register<SetLanguages>("SetLanguages")
+      .Field("bntLanguage", &SetLanguages::bntLanguage)
+      .Field("painelEscolherIdioma", &SetLanguages::painelEscolherIdioma)
+      .Field("spriteEnglish", &SetLanguages::spriteEnglish)
+      .Field("spritePortugues", &SetLanguages::spritePortugues)
+      .Field("spriteEspanhol", &SetLanguages::spriteEspanhol)
+      .Field("spriteFrances", &SetLanguages::spriteFrances)
+      .Field("spriteItaliano", &SetLanguages::spriteItaliano)
+      .Field("spriteRusso", &SetLanguages::spriteRusso)
+      .Field("spriteJapones", &SetLanguages::spriteJapones)
+      .Field("spriteAlemanha", &SetLanguages::spriteAlemanha)
+      .Field("spriteThailandia", &SetLanguages::spriteThailandia)
+      .Field("spriteIndonesia", &SetLanguages::spriteIndonesia)
+      .Field("spriteTurquia", &SetLanguages::spriteTurquia)
+      .Field("spriteIndia", &SetLanguages::spriteIndia)
+      .Field("spriteMalasia", &SetLanguages::spriteMalasia)
+      .Field("spriteArabe", &SetLanguages::spriteArabe)
+      .Field("spriteAfricanes", &SetLanguages::spriteAfricanes)
+      .Field("spriteRomenio", &SetLanguages::spriteRomenio)
+      .Field("spritePolonia", &SetLanguages::spritePolonia)
+      .Field("spriteUcrania", &SetLanguages::spriteUcrania)
+      .Method("SetLanguage", &SetLanguages::SetLanguage);
 }
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "tests/game/game_fixture.h"
 
 #include "app/components.h"
+#include "platform/localization/localization.h"
 
 namespace gametest {
 
 Game::Game(Scenes scenes, double minLoadSeconds, std::unique_ptr<engine::PreferenceStore> prefs) {
   app::RegisterAllComponents();
+  // The package's language and texts outlive scenes, so each game starts them afresh; without
+  // a content folder every key shows as itself.
+  localization::Localization::Get().Reset("");
   ads::Settings settings;
   settings.mode = ads::Mode::kManual;
   sdk_ = std::make_unique<ads::Sdk>(settings);

@@ -1,6 +1,7 @@
 #pragma once
-// A game under test: scenes given as JSON text, a preference store, and a fresh simulated ads
-// SDK in manual mode installed as the process's, whose cover pauses the application.
+// A game under test: scenes given as JSON text, a preference store, a fresh simulated ads SDK
+// in manual mode installed as the process's, whose cover pauses the application, and the
+// localization package in its default language with no translations.
 
 #include <gtest/gtest.h>
 

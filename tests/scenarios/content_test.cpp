@@ -32,6 +32,7 @@
 #include "game/progression/loading_bar_script.h"
 #include "game/progression/menu_controller.h"
 #include "game/progression/next_level.h"
+#include "game/progression/set_languages.h"
 #include "platform/engine/core/errors.h"
 #include "platform/engine/graphics/mesh_renderer.h"
 #include "platform/engine/physics/box_collider.h"
@@ -43,7 +44,10 @@
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/screen_switch.h"
+#include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_binding.h"
+#include "platform/localization/localized_text.h"
+#include "platform/localization/translations.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/control_mode_mark.h"
 #include "platform/vehicle/mobile_controls.h"
@@ -390,6 +394,224 @@ TEST_F(Content, FinishAndObstaclesAreWhatTheirContactTestsNeed) {
       EXPECT_NE(o->matOriginal.Peek(), hit.Peek());
       EXPECT_TRUE(own.insert(o->matOriginal.Peek()).second) << "shares its material";
     }
+  }
+}
+
+// ---- the interface language ------------------------------------------------------------------
+
+/// The chooser's languages, in the order of SetLanguage's index.
+const char* const kLanguageCodes[] = {"eng", "pt-br", "es", "fr", "it", "rus", "jp", "gr", "thai",
+                                      "ido", "tr",    "hi", "ms", "ar", "af",  "ro", "pl", "uk"};
+
+localization::Translations BundledTranslations() {
+  return localization::Translations::ReadFile((ContentDir() / "Localization.json").string(),
+                                              "Localization.json");
+}
+
+TEST_F(Content, TheTranslationsHaveANonEmptyTextForEveryKeyInEachOfThe18Languages) {
+  const localization::Translations translations = BundledTranslations();
+  EXPECT_THAT(translations.languages(), ::testing::ElementsAreArray(kLanguageCodes));
+  ASSERT_FALSE(translations.texts().empty());
+  for (const auto& [key, texts] : translations.texts())
+    for (const char* code : kLanguageCodes) {
+      auto it = texts.find(code);
+      EXPECT_TRUE(it != texts.end() && !it->second.empty()) << key << " has no " << code << " text";
+    }
+}
+
+TEST_F(Content, EveryTextAPlayerReadsIsLocalizedByAKeyTheTranslationsHold) {
+  const localization::Translations translations = BundledTranslations();
+  for (const auto& entry : List().scenes()) {
+    SCOPED_TRACE(entry.name);
+    const engine::Scene& scene = Scene(entry.name);
+    // The texts the game writes itself: the level's debug text and the loading percentage.
+    std::set<const engine::Text*> written;
+    for (const auto* gc : All<game::GameController>(scene)) written.insert(gc->debugText.Peek());
+    for (const auto* panel : All<game::LoadingBarScript>(scene))
+      written.insert(panel->loadingText.Peek());
+    for (const auto* text : All<engine::Text>(scene)) {
+      if (written.count(text) || text->text == "finishline") continue;  // the game's own name
+      const auto* localized = text->object().GetComponent<localization::LocalizedText>();
+      if (!localized) {
+        ADD_FAILURE() << text->object().Path() << " shows \"" << text->text
+                      << "\" without a LocalizedText";
+        continue;
+      }
+      EXPECT_TRUE(translations.HasKey(localized->key))
+          << text->object().Path() << ": no key \"" << localized->key << "\"";
+    }
+  }
+}
+
+TEST_F(Content, TheMenuOffersEachLanguageByItsFlagAndTheChooserClosesAfterAPick) {
+  const auto languages = Active<game::SetLanguages>(Menu());
+  ASSERT_EQ(languages.size(), 1u);
+  const game::SetLanguages& picker = *languages.front();
+  ASSERT_TRUE(picker.bntLanguage);
+  ASSERT_TRUE(picker.bntLanguage->image);
+  ASSERT_TRUE(picker.painelEscolherIdioma);
+  const engine::SceneObject& chooser = *picker.painelEscolherIdioma;
+  EXPECT_FALSE(chooser.activeSelf()) << "a chooser that starts open shows in every case";
+  // Whether a click runs a screen switch that shows (or hides) the chooser.
+  const auto switches = [&](const engine::UiEvent& event, bool shows) {
+    return std::any_of(event.bindings.begin(), event.bindings.end(), [&](const auto& b) {
+      const auto* s = b.target ? b.target->template GetComponent<engine::ScreenSwitch>() : nullptr;
+      if (!s || b.type != "ScreenSwitch" || b.method != "Switch") return false;
+      const auto& list = shows ? s->show : s->hide;
+      return std::any_of(list.begin(), list.end(),
+                         [&](const auto& o) { return o.Peek() == &chooser; });
+    });
+  };
+  EXPECT_TRUE(switches(picker.bntLanguage->onClick, /*shows=*/true));
+
+  const engine::Ref<engine::Sprite> game::SetLanguages::*flags[] = {
+      &game::SetLanguages::spriteEnglish,    &game::SetLanguages::spritePortugues,
+      &game::SetLanguages::spriteEspanhol,   &game::SetLanguages::spriteFrances,
+      &game::SetLanguages::spriteItaliano,   &game::SetLanguages::spriteRusso,
+      &game::SetLanguages::spriteJapones,    &game::SetLanguages::spriteAlemanha,
+      &game::SetLanguages::spriteThailandia, &game::SetLanguages::spriteIndonesia,
+      &game::SetLanguages::spriteTurquia,    &game::SetLanguages::spriteIndia,
+      &game::SetLanguages::spriteMalasia,    &game::SetLanguages::spriteArabe,
+      &game::SetLanguages::spriteAfricanes,  &game::SetLanguages::spriteRomenio,
+      &game::SetLanguages::spritePolonia,    &game::SetLanguages::spriteUcrania};
+  // Each index has its flag, and exactly one button of the chooser shows that flag, applies
+  // that index and closes the chooser.
+  for (int index = 0; index < 18; ++index) {
+    const std::string flag = std::string("flag_") + kLanguageCodes[index];
+    SCOPED_TRACE(flag);
+    ASSERT_TRUE(picker.*flags[index]);
+    EXPECT_EQ((picker.*flags[index])->name(), flag);
+    int buttons = 0;
+    for (const auto& child : chooser.children()) {
+      const auto* button = child->GetComponent<engine::Button>();
+      if (!button || !button->image || !button->image->sprite ||
+          button->image->sprite->name() != flag)
+        continue;
+      ++buttons;
+      ASSERT_EQ(button->onClick.bindings.size(), 2u);
+      const engine::UiBinding& pick = button->onClick.bindings[0];
+      EXPECT_EQ(pick.target.Peek(), &picker.object());
+      EXPECT_EQ(pick.method, "SetLanguage");
+      EXPECT_EQ(pick.arg, index);
+      EXPECT_TRUE(switches(button->onClick, /*shows=*/false));
+    }
+    EXPECT_EQ(buttons, 1);
+  }
+}
+
+/// Runs `script` on the bundled content and the store at `store`; returns its dumps.
+std::vector<nlohmann::json> RunMenu(const fs::path& dir, const std::string& script,
+                                    const std::string& systemLanguage, const fs::path& store) {
+  const fs::path file = dir / "menu.script";
+  std::ofstream(file) << script;
+  app::RunOptions options;
+  options.script = file;
+  options.content = ContentDir();
+  options.prefs = store;
+  options.systemLanguage = systemLanguage;
+  std::ostringstream out, err;
+  EXPECT_EQ(app::Run(options, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  return dumps;
+}
+
+/// The localized texts of a dump that are on screen, each checked against the translations in
+/// `code`; returns how many there were.
+int ExpectAllTextsIn(const nlohmann::json& dump, const std::string& code) {
+  const localization::Translations translations = BundledTranslations();
+  int checked = 0;
+  for (const auto& object : dump["objects"]) {
+    if (!object["activeInHierarchy"].get<bool>()) continue;
+    std::optional<std::string> key, text;
+    for (const auto& c : object["components"]) {
+      if (c["type"] == "LocalizedText") key = c["key"];
+      if (c["type"] == "Text") text = c["text"];
+    }
+    if (!key) continue;
+    ++checked;
+    EXPECT_EQ(text, translations.Find(*key, code)) << object["path"] << " in " << code;
+  }
+  return checked;
+}
+
+/// Runs on a store of its own in a temporary folder.
+class MenuRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::RegisterAllComponents();
+    dir_ = fs::temp_directory_path() /
+           ("finishline-menu-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+struct Pick {
+  const char* chooserButton;
+  const char* code;
+  /// What the menu opens with after a restart: the pick when it is remembered, else the chooser.
+  bool remembered;
+};
+
+void PrintTo(const Pick& pick, std::ostream* os) {
+  *os << pick.chooserButton;
+}
+
+class LanguageChoice : public MenuRuns, public ::testing::WithParamInterface<Pick> {};
+
+TEST_P(LanguageChoice, APickChangesEveryTextAtOnceAndSurvivesARestartOnlyForHindiAndMalay) {
+  const Pick& pick = GetParam();
+  const fs::path store = dir_ / (std::string(pick.code) + ".db");
+  // Korean is no language the engine can name, and nothing is remembered: the chooser opens.
+  auto dumps = RunMenu(dir_,
+                       std::string("frames 1\ndump\nclick \"Canvas/LanguageChooser/") +
+                           pick.chooserButton + "\"\nframes 1\ndump\n",
+                       "Korean", store);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["localization"]["language"], "eng");
+  EXPECT_GT(ExpectAllTextsIn(dumps[0], "eng"), 0);
+  const auto chooserOpen = [](const nlohmann::json& dump) {
+    for (const auto& object : dump["objects"])
+      if (object["path"] == "Canvas/LanguageChooser") return object["activeSelf"].get<bool>();
+    throw std::runtime_error("no chooser in the dump");
+  };
+  EXPECT_TRUE(chooserOpen(dumps[0]));
+  EXPECT_EQ(dumps[1]["localization"]["language"], pick.code);
+  EXPECT_GE(ExpectAllTextsIn(dumps[1], pick.code), 3);  // the level buttons at least
+  EXPECT_FALSE(chooserOpen(dumps[1]));
+
+  // A restart on the same store.
+  dumps = RunMenu(dir_, "frames 1\ndump\n", "Korean", store);
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(chooserOpen(dumps[0]), !pick.remembered);
+  const std::string code = pick.remembered ? pick.code : "eng";
+  EXPECT_EQ(dumps[0]["localization"]["language"], code);
+  ExpectAllTextsIn(dumps[0], code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, LanguageChoice,
+                         ::testing::Values(Pick{"Hindi", "hi", true}, Pick{"Malay", "ms", true},
+                                           Pick{"Arabic", "ar", false},
+                                           Pick{"Japanese", "jp", false}),
+                         [](const auto& info) { return std::string(info.param.chooserButton); });
+
+TEST_F(MenuRuns, TheMenuShowsTheSystemLanguageOrTheChooser) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Spanish", "es"}, {"German", "gr"}, {"Japanese", "jp"}, {"Korean", nullptr}};
+  for (auto [system, code] : cases) {
+    SCOPED_TRACE(system);
+    const auto dumps = RunMenu(dir_, "frames 1\ndump\n", system, dir_ / "prefs.db");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["localization"]["language"], code ? code : "eng");
+    EXPECT_GT(ExpectAllTextsIn(dumps[0], code ? code : "eng"), 0);
+    EXPECT_EQ(dumps[0]["log"].size(), 0u);
   }
 }
 
