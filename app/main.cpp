@@ -3,21 +3,48 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/play.h"
 #include "app/run.h"
 
+namespace {
+
+/// --size WxH: the screen's pixels.
+void AddSizeOption(CLI::App& command, app::RunOptions& options) {
+  command
+      .add_option_function<std::string>(
+          "--size",
+          [&options](const std::string& text) {
+            try {
+              app::ParseScreenSize(text, options.screenWidth, options.screenHeight);
+            } catch (const std::invalid_argument& e) {
+              throw CLI::ValidationError("--size", e.what());
+            }
+          },
+          "Screen size in pixels, WIDTHxHEIGHT (default 1280x720)")
+      ->type_name("WxH");
+}
+
+/// The options run and play share: content, store and system language.
+void AddGameOptions(CLI::App& command, app::RunOptions& options) {
+  command.add_option("--content", options.content, "The content folder (holds build.json)")
+      ->capture_default_str();
+  command.add_option("--prefs", options.prefs,
+                     "The preference store file (default: the user's data folder)");
+  command.add_option("--system-language", options.systemLanguage,
+                     "The device's system language, e.g. Spanish (default: from the locale)");
+  AddSizeOption(command, options);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  CLI::App cli{"finishline: a level-based 3D driving game, run headless from scripts"};
+  CLI::App cli{"finishline: a level-based 3D driving game"};
   cli.require_subcommand(1);
 
   app::RunOptions options;
   CLI::App* run = cli.add_subcommand("run", "Run the game headless, driven by SCRIPT");
   run->add_option("SCRIPT", options.script, "The run script")->required();
-  run->add_option("--content", options.content, "The content folder (holds build.json)")
-      ->capture_default_str();
-  run->add_option("--prefs", options.prefs,
-                  "The preference store file (default: the user's data folder)");
-  run->add_option("--system-language", options.systemLanguage,
-                  "The device's system language, e.g. Spanish (default: from the locale)");
+  AddGameOptions(*run, options);
   run->add_option("--dt", options.frameSeconds, "Game time per frame, in seconds")
       ->check(CLI::Range(1e-4, 1.0))
       ->capture_default_str();
@@ -27,6 +54,12 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   run->add_flag("--trace", options.trace, "Print a line for each notable event");
 
+  app::PlayOptions play;
+  play.run.loadSeconds = 1;
+  CLI::App* playCommand = cli.add_subcommand("play", "Play the game in a window");
+  AddGameOptions(*playCommand, play.run);
+  playCommand->add_flag("--fullscreen", play.fullscreen, "Fill the screen");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -34,5 +67,6 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
 
+  if (playCommand->parsed()) return app::Play(play, std::cout, std::cerr);
   return app::Run(options, std::cout, std::cerr);
 }

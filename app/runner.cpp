@@ -19,6 +19,18 @@ constexpr long kMaxPausedTicks = 100000;
 
 }  // namespace
 
+void ParseScreenSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  auto number = [&](std::string_view word, int& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size() && out >= 16 && out <= 16384;
+  };
+  if (x == std::string::npos || !number(std::string_view(text).substr(0, x), width) ||
+      !number(std::string_view(text).substr(x + 1), height))
+    throw std::invalid_argument("\"" + text +
+                                "\" is not a screen size WIDTHxHEIGHT (16 to 16384 pixels each)");
+}
+
 void CommandArgs::Expect(size_t min, size_t max, const std::string& usage) const {
   if (count() < min || count() > max) throw CommandError("usage: " + usage);
 }
@@ -67,7 +79,12 @@ engine::SceneObject& Runner::Resolve(const std::string& path) {
 }
 
 void Runner::Tick() {
-  for (auto& hook : tickHooks_) hook(options_.frameSeconds);
+  Tick(options_.frameSeconds);
+}
+
+void Runner::Tick(double seconds) {
+  for (auto& hook : tickHooks_) hook(seconds);
+  engine_->SetFrameSeconds(seconds);
   engine_->Frame();
 }
 
@@ -168,6 +185,42 @@ void Runner::AddEngineCommands() {
   });
 }
 
+int Runner::Open(const std::optional<std::string>& startScene) {
+  std::filesystem::path prefsPath;
+  try {
+    prefsPath = options_.prefs ? *options_.prefs : engine::DefaultPreferencePath();
+    auto prefs = std::make_unique<engine::PreferenceStore>(prefsPath);
+    engine::EngineSettings settings{options_.content, options_.frameSeconds, options_.loadSeconds};
+    engine_ = std::make_unique<engine::Engine>(std::move(settings), std::move(prefs));
+  } catch (const engine::EngineError& e) {
+    err_ << "finishline: " << e.what() << "\n";
+    return 2;
+  }
+  engine_->app().SetSystemLanguage(options_.systemLanguage
+                                       ? engine::SystemLanguageFromName(*options_.systemLanguage)
+                                       : engine::SystemLanguageFromEnvironment());
+  engine_->SetTraceListener([this](const std::string& line) { PrintTrace(line); });
+  engine_->log().SetListener([this](const std::string& line) {
+    if (options_.trace)
+      PrintTrace(line);
+    else
+      err_ << line << "\n";
+  });
+  if (engine_->prefs().IsReadOnly())
+    engine_->log().Write("prefs: [" + prefsPath.string() +
+                         "] is read-only; nothing the game writes will be kept");
+  for (auto& hook : startHooks_) hook(*this);
+
+  try {
+    engine_->Start(startScene ? *startScene : engine_->scenes().buildList().first().name);
+  } catch (const engine::SceneLoadError& e) {
+    err_ << "finishline: " << e.what() << "\n";
+    return 2;
+  }
+
+  return 0;
+}
+
 int Runner::Run() {
   struct Compiled {
     int line;
@@ -201,37 +254,7 @@ int Runner::Run() {
     return 2;
   }
 
-  std::filesystem::path prefsPath;
-  try {
-    prefsPath = options_.prefs ? *options_.prefs : engine::DefaultPreferencePath();
-    auto prefs = std::make_unique<engine::PreferenceStore>(prefsPath);
-    engine::EngineSettings settings{options_.content, options_.frameSeconds, options_.loadSeconds};
-    engine_ = std::make_unique<engine::Engine>(std::move(settings), std::move(prefs));
-  } catch (const engine::EngineError& e) {
-    err_ << "finishline: " << e.what() << "\n";
-    return 2;
-  }
-  engine_->app().SetSystemLanguage(options_.systemLanguage
-                                       ? engine::SystemLanguageFromName(*options_.systemLanguage)
-                                       : engine::SystemLanguageFromEnvironment());
-  engine_->SetTraceListener([this](const std::string& line) { PrintTrace(line); });
-  engine_->log().SetListener([this](const std::string& line) {
-    if (options_.trace)
-      PrintTrace(line);
-    else
-      err_ << line << "\n";
-  });
-  if (engine_->prefs().IsReadOnly())
-    engine_->log().Write("prefs: [" + prefsPath.string() +
-                         "] is read-only; nothing the game writes will be kept");
-  for (auto& hook : startHooks_) hook(*this);
-
-  try {
-    engine_->Start(startScene ? *startScene : engine_->scenes().buildList().first().name);
-  } catch (const engine::SceneLoadError& e) {
-    err_ << "finishline: " << e.what() << "\n";
-    return 2;
-  }
+  if (const int status = Open(startScene); status != 0) return status;
 
   for (const Compiled& step : program) {
     if (engine_->app().quitRequested()) break;

@@ -27,7 +27,14 @@ struct RunOptions {
   double frameSeconds = 1.0 / 60.0;
   double loadSeconds = 0;
   bool trace = false;
+  /// Pixels of the screen that `screenshot` renders (and play's window opens with).
+  int screenWidth = 1280;
+  int screenHeight = 720;
 };
+
+/// "1280x720" -> 1280, 720; throws std::invalid_argument unless both are whole numbers in
+/// 16..16384.
+void ParseScreenSize(const std::string& text, int& width, int& height);
 
 /// A fault of one command, at compile or at run time; the runner adds file and line.
 class CommandError : public std::runtime_error {
@@ -73,6 +80,10 @@ class Runner {
   /// Compiles the whole script, then runs it. Returns the exit status: 0 done, 2 for a script
   /// or content error (reported on `err` with file and line).
   int Run();
+  /// Builds the engine on the content and the store, runs the start hooks and starts
+  /// `startScene` (the build list's first scene when unset). Returns 0, or 2 with the reason on
+  /// `err`. Run does this itself; play calls it and then ticks the loop.
+  int Open(const std::optional<std::string>& startScene);
 
   CommandTable& commands() { return commands_; }
   engine::Engine& engine() { return *engine_; }
@@ -83,6 +94,9 @@ class Runner {
   /// One pass of the loop: the tick hooks (with the frame's real time), then one frame,
   /// which does nothing while the application is paused.
   void Tick();
+  /// The same with a frame time of `seconds` (play's real clock).
+  void Tick(double seconds);
+  const RunOptions& options() const { return options_; }
   /// Called at every tick with its seconds, paused or not (the ads SDK's clock).
   void AddTickHook(std::function<void(double)> hook) { tickHooks_.push_back(std::move(hook)); }
   /// Adds sections to the full dump.

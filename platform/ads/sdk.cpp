@@ -24,7 +24,9 @@ Sdk& Sdk::Process() {
   return process;
 }
 
-void Sdk::InstallProcess(Sdk* sdk) { g_installed.store(sdk); }
+void Sdk::InstallProcess(Sdk* sdk) {
+  g_installed.store(sdk);
+}
 
 void Sdk::Initialize(std::string_view app_id) {
   core_->Initialize(app_id);
@@ -89,6 +91,10 @@ void Sdk::DeliverReward(const Reward& reward) {
 
 nlohmann::json Sdk::State() const {
   return core_->State();
+}
+
+ScreenViews Sdk::Views() const {
+  return core_->Views();
 }
 
 }  // namespace ads

@@ -34,6 +34,7 @@
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/reward.h"
 #include "platform/ads/rewarded_video_ad.h"
+#include "platform/ads/screen_views.h"
 #include "platform/ads/settings.h"
 
 namespace ads {
@@ -119,6 +120,8 @@ class Sdk {
   ///    "rewarded": {"unit": TEXT|null, "loads", "loading", "loaded", "showing", "shows",
   ///                 "rewards"}}
   nlohmann::json State() const;
+  /// What the SDK shows on screen now, for the host to draw.
+  ScreenViews Views() const;
 
  private:
   std::shared_ptr<detail::Core> core_;

@@ -316,6 +316,19 @@ void Core::Emit(const Notices& notices, std::exception_ptr& first_error) {
   }
 }
 
+ScreenViews Core::Views() const {
+  std::lock_guard lock(mu_);
+  ScreenViews views;
+  for (const auto& ad : banners_)
+    if (ad->on_screen) views.banners.push_back({ad->position, ad->size});
+  if (const AdRecord* shown = network_.shown()) {
+    views.fullScreen = shown->kind;
+    views.secondsLeft = network_.ShowSecondsLeft();
+    views.secondsShown = network_.ShowSecondsShown();
+  }
+  return views;
+}
+
 nlohmann::json Core::State() const {
   std::lock_guard lock(mu_);
   auto loaded = [](const AdRecord& ad) { return ad.loaded.load(std::memory_order_relaxed); };

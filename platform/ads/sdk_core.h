@@ -17,6 +17,7 @@
 #include "platform/ads/callbacks.h"
 #include "platform/ads/interstitial_ad.h"
 #include "platform/ads/rewarded_video_ad.h"
+#include "platform/ads/screen_views.h"
 #include "platform/ads/sdk_thread.h"
 #include "platform/ads/settings.h"
 #include "platform/ads/simulated_network.h"
@@ -60,6 +61,7 @@ class Core : public std::enable_shared_from_this<Core> {
   Reward default_reward() const;
 
   nlohmann::json State() const;
+  ScreenViews Views() const;
 
  private:
   /// A callback to make once the lock is released, in order.

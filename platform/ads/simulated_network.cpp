@@ -55,8 +55,14 @@ bool SimulatedNetwork::DrawFill() {
   return static_cast<double>(generator_()) < settings_.fill_probability * 4294967296.0;
 }
 
+std::optional<double> SimulatedNetwork::ShowSecondsLeft() const {
+  if (!shown_ || !show_due_) return std::nullopt;
+  return std::max(*show_due_ - clock_, 0.0);
+}
+
 void SimulatedNetwork::StartShow(detail::AdRecord* ad) {
   shown_ = ad;
+  show_started_ = clock_;
   show_order_ = NextOrder();
   show_due_.reset();
   if (settings_.mode == Mode::kAuto) show_due_ = clock_ + settings_.full_screen_seconds;

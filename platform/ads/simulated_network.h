@@ -58,6 +58,10 @@ class SimulatedNetwork {
   /// The full-screen ad shown, or null.
   detail::AdRecord* shown() const { return shown_; }
   void EndShow();
+  /// Seconds until the full-screen ad shown ends by itself, and since it began; nothing while
+  /// none shows or (for the first) in manual mode.
+  std::optional<double> ShowSecondsLeft() const;
+  double ShowSecondsShown() const { return shown_ ? clock_ - show_started_ : 0.0; }
 
   /// Whether any event falls due at or before the clock time `until`.
   bool HasDue(double until) const;
@@ -84,6 +88,7 @@ class SimulatedNetwork {
   std::vector<PendingLoad> loads_;  // in request order
   detail::AdRecord* shown_ = nullptr;
   std::optional<double> show_due_;
+  double show_started_ = 0.0;
   std::uint64_t show_order_ = 0;
 };
 

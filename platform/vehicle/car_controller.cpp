@@ -52,6 +52,22 @@ float CarController::speed() const {
   return chassis ? ForwardSpeed(*chassis) : 0.0f;
 }
 
+WheelPose CarController::WheelLocalPose(int wheel) const {
+  const engine::Vec3 mounts[4] = {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel};
+  const engine::Vec3 mount = mounts[wheel];
+  if (!vehicle_) return {{mount.x, mount.y - suspensionRestLength, mount.z}, {}};
+  const btWheelInfo& info = vehicle_->getWheelInfo(wheel);
+  const float length = info.m_raycastInfo.m_isInContact ? info.m_raycastInfo.m_suspensionLength
+                                                        : suspensionRestLength;
+  const btVector3& c = info.m_chassisConnectionPointCS;
+  // As Bullet turns its wheel transform: steering about up (+y), spin about the axle (-x) by
+  // minus the rotation, i.e. about +x by the rotation.
+  const float steer = info.m_steering / 2, spin = info.m_rotation / 2;
+  const engine::Quat steering{std::cos(steer), 0, std::sin(steer), 0};
+  const engine::Quat spinning{std::cos(spin), std::sin(spin), 0, 0};
+  return {{c.x(), c.y() - length, c.z()}, steering * spinning};
+}
+
 void CarController::OnStart() {
   Build();
 }

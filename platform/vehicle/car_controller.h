@@ -46,6 +46,13 @@ struct TorquePoint {
 /// Wheel numbers, as wheelTorque() and the dump count them.
 enum Wheel { kFrontLeft = 0, kFrontRight = 1, kRearLeft = 2, kRearRight = 3 };
 
+/// A wheel as it is drawn, in the car object's axes: its centre where the suspension holds it,
+/// turned by its steering angle about the car's up axis, then by its spin about the axle.
+struct WheelPose {
+  engine::Vec3 position;
+  engine::Quat rotation;
+};
+
 class CarController : public engine::Component {
  public:
   CarController();
@@ -138,6 +145,9 @@ class CarController : public engine::Component {
   float wheelTorque(int wheel) const { return wheelTorque_.at(wheel); }
   /// Inputs as the last step used them: throttle is the fuel input, 0..1.
   const Pedals& inputs() const { return inputs_; }
+  /// Wheel number `wheel` (Wheel numbering) as the last physics step left it; before the first
+  /// step, hanging at the suspension's rest length, straight and unspun.
+  WheelPose WheelLocalPose(int wheel) const;
 
   /// direction, manualDirection, engineRunning, gear, shiftingTo, rpm, speedKmh, throttle,
   /// brake, steer and wheelTorque.

@@ -79,6 +79,8 @@ class Engine {
   /// Game time in seconds since the start; does not advance while paused.
   double time() const { return time_; }
   double deltaTime() const { return settings_.frameSeconds; }
+  /// Game time of the frames from here on: play sets each frame's from the real clock.
+  void SetFrameSeconds(double seconds) { settings_.frameSeconds = seconds; }
 
   Scene* activeScene() const { return scene_.get(); }
   Log& log() { return log_; }

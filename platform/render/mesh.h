@@ -1,0 +1,33 @@
+#pragma once
+// The shapes a mesh renderer draws, as unit meshes on the GPU: a box of edge 1, a cylinder of
+// diameter 1 and height 1 along y, a sphere of diameter 1, and a 1 by 1 plane facing +y, all
+// centred on the origin. A renderer's size scales them.
+
+#include <epoxy/gl.h>
+
+#include <array>
+
+namespace render {
+
+enum class MeshShape { Box, Cylinder, Sphere, Plane };
+inline constexpr int kMeshShapeCount = 4;
+
+class MeshSet {
+ public:
+  MeshSet();
+  ~MeshSet();
+  MeshSet(const MeshSet&) = delete;
+  MeshSet& operator=(const MeshSet&) = delete;
+
+  /// Binds the shape's vertex array and draws it (attributes 0 position, 1 normal).
+  void Draw(MeshShape shape) const;
+
+ private:
+  struct Gpu {
+    GLuint vao = 0, vbo = 0;
+    GLsizei vertices = 0;
+  };
+  std::array<Gpu, kMeshShapeCount> meshes_{};
+};
+
+}  // namespace render
