@@ -1,5 +1,6 @@
 #include "app/screenshot_command.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/ads_host.h"
@@ -39,6 +40,10 @@ void AddScreenshotCommand(Runner& runner, AdsHost& ads) {
         throw CommandError(std::string("screenshot: ") + e.what());
       }
       std::string error;
+      // A folder that is not there yet is made, as for any output file of a run.
+      const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+      std::error_code ec;
+      if (!parent.empty()) std::filesystem::create_directories(parent, ec);
       if (!render::WritePng(file, offscreen->renderer->Read(), error))
         throw CommandError("screenshot: cannot write \"" + file + "\": " + error);
       r.engine().Trace("screenshot: " + file);

@@ -1,7 +1,8 @@
 #pragma once
-// Where a frame is drawn: a 4x multisampled framebuffer object, resolved into a plain one that
-// is read back (screenshots) or copied to the window. Play and screenshots draw the same way, so
-// a screenshot shows what the window shows.
+// Where a frame is drawn: a framebuffer object that is read back (screenshots) or copied to the
+// window. Play and screenshots draw the same way, so a screenshot shows what the window shows.
+// No multisampling: on llvmpipe 4x costs four times the fill, and a level's frame then misses
+// 60 frames a second at 1280x720.
 
 #include <epoxy/gl.h>
 
@@ -17,13 +18,11 @@ class FrameTarget {
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
 
-  /// Makes the buffers this size (re-made only when it changes) and binds the multisampled one.
+  /// Makes the buffers this size (re-made only when it changes) and binds them.
   void Begin(int width, int height);
-  /// Resolves the samples into the plain buffer.
-  void Resolve();
-  /// The resolved frame, RGBA8, top row first.
+  /// The frame, RGBA8, top row first.
   std::vector<std::uint8_t> ReadPixels() const;
-  /// Copies the resolved frame to the default framebuffer (the window).
+  /// Copies the frame to the default framebuffer (the window).
   void PresentToWindow(int windowWidth, int windowHeight) const;
 
   int width() const { return width_; }
@@ -33,8 +32,7 @@ class FrameTarget {
   void Release();
 
   int width_ = 0, height_ = 0;
-  GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-  GLuint resolvedFbo_ = 0, resolvedColor_ = 0;
+  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
 };
 
 }  // namespace render

@@ -18,7 +18,6 @@ void Renderer::Draw(const engine::Scene* scene, const ads::ScreenViews& ads, int
   if (scene) ui_.DrawInterface(*scene);
   DrawAdViews(ui_, ads);
   ui_.End();
-  target_.Resolve();
 }
 
 RgbaImage Renderer::Read() const {
@@ -29,6 +28,14 @@ void Renderer::Present(const GlContext& context) const {
   int w = 0, h = 0;
   context.DrawableSize(w, h);
   target_.PresentToWindow(w, h);
+}
+
+}  // namespace render
+
+namespace render {
+
+void Renderer::Finish() const {
+  glFinish();
 }
 
 }  // namespace render

@@ -35,6 +35,8 @@ class Renderer {
   RgbaImage Read() const;
   /// Shows the frame last drawn in the window, scaled to its drawable size.
   void Present(const GlContext& context) const;
+  /// Waits until the GPU has done every command given (benchmarks).
+  void Finish() const;
 
  private:
   SpriteCache sprites_;

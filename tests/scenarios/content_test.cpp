@@ -48,6 +48,8 @@
 #include "platform/engine/ui/ui_binding.h"
 #include "platform/localization/localized_text.h"
 #include "platform/localization/translations.h"
+#include "platform/render/image_file.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/control_mode_mark.h"
 #include "platform/vehicle/mobile_controls.h"
@@ -163,6 +165,20 @@ TEST_F(Content, EveryBuildListSceneLoadsAndTheMenuComesFirst) {
   ASSERT_TRUE(content_->list);
   EXPECT_EQ(List().first().name, "Menu");
   EXPECT_GE(Levels().size(), 3u);
+}
+
+TEST_F(Content, EverySpriteASceneNamesHasItsImage) {
+  // scripts/make-sprites draws them; the renderer would show a placeholder instead.
+  for (const auto& entry : List().scenes())
+    for (const auto& sprite : Scene(entry.name).sprites()) {
+      const std::string& name = sprite->name();
+      EXPECT_TRUE(render::SpriteCache::IsSafeName(name)) << entry.name << ": " << name;
+      render::RgbaImage image;
+      std::string error;
+      EXPECT_TRUE(render::ReadImage(ContentDir() / "sprites" / (name + ".png"), image, error))
+          << entry.name << " names sprite \"" << name << "\": sprites/" << name << ".png: "
+          << error;
+    }
 }
 
 TEST_F(Content, EachSceneHoldsTheOneComponentOfEachKindItsLookupsTake) {
