@@ -8,22 +8,6 @@
 
 namespace {
 
-/// --size WxH: the screen's pixels.
-void AddSizeOption(CLI::App& command, app::RunOptions& options) {
-  command
-      .add_option_function<std::string>(
-          "--size",
-          [&options](const std::string& text) {
-            try {
-              app::ParseScreenSize(text, options.screenWidth, options.screenHeight);
-            } catch (const std::invalid_argument& e) {
-              throw CLI::ValidationError("--size", e.what());
-            }
-          },
-          "Screen size in pixels, WIDTHxHEIGHT (default 1280x720)")
-      ->type_name("WxH");
-}
-
 /// The options run and play share: content, store and system language.
 void AddGameOptions(CLI::App& command, app::RunOptions& options) {
   command.add_option("--content", options.content, "The content folder (holds build.json)")
@@ -32,7 +16,6 @@ void AddGameOptions(CLI::App& command, app::RunOptions& options) {
                      "The preference store file (default: the user's data folder)");
   command.add_option("--system-language", options.systemLanguage,
                      "The device's system language, e.g. Spanish (default: from the locale)");
-  AddSizeOption(command, options);
 }
 
 }  // namespace

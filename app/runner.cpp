@@ -19,18 +19,6 @@ constexpr long kMaxPausedTicks = 100000;
 
 }  // namespace
 
-void ParseScreenSize(const std::string& text, int& width, int& height) {
-  const size_t x = text.find('x');
-  auto number = [&](std::string_view word, int& out) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size() && out >= 16 && out <= 16384;
-  };
-  if (x == std::string::npos || !number(std::string_view(text).substr(0, x), width) ||
-      !number(std::string_view(text).substr(x + 1), height))
-    throw std::invalid_argument("\"" + text +
-                                "\" is not a screen size WIDTHxHEIGHT (16 to 16384 pixels each)");
-}
-
 void CommandArgs::Expect(size_t min, size_t max, const std::string& usage) const {
   if (count() < min || count() > max) throw CommandError("usage: " + usage);
 }

@@ -32,10 +32,6 @@ struct RunOptions {
   int screenHeight = 720;
 };
 
-/// "1280x720" -> 1280, 720; throws std::invalid_argument unless both are whole numbers in
-/// 16..16384.
-void ParseScreenSize(const std::string& text, int& width, int& height);
-
 /// A fault of one command, at compile or at run time; the runner adds file and line.
 class CommandError : public std::runtime_error {
  public:

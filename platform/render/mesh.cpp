@@ -78,8 +78,8 @@ Vertices Plane() {
 }  // namespace
 
 MeshSet::MeshSet() {
-  const Vertices shapes[kMeshShapeCount] = {Box(), Cylinder(), Sphere(), Plane()};
-  for (int i = 0; i < kMeshShapeCount; ++i) {
+  const Vertices shapes[kShapeCount] = {Box(), Cylinder(), Sphere(), Plane()};
+  for (int i = 0; i < kShapeCount; ++i) {
     Gpu& m = meshes_[i];
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
@@ -104,7 +104,7 @@ MeshSet::~MeshSet() {
   }
 }
 
-void MeshSet::Draw(MeshShape shape) const {
+void MeshSet::Draw(engine::Shape shape) const {
   const Gpu& m = meshes_[static_cast<int>(shape)];
   glBindVertexArray(m.vao);
   glDrawArrays(GL_TRIANGLES, 0, m.vertices);

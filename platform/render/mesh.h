@@ -7,10 +7,11 @@
 
 #include <array>
 
+#include "platform/engine/graphics/mesh_renderer.h"
+
 namespace render {
 
-enum class MeshShape { Box, Cylinder, Sphere, Plane };
-inline constexpr int kMeshShapeCount = 4;
+inline constexpr int kShapeCount = 4;
 
 class MeshSet {
  public:
@@ -20,14 +21,14 @@ class MeshSet {
   MeshSet& operator=(const MeshSet&) = delete;
 
   /// Binds the shape's vertex array and draws it (attributes 0 position, 1 normal).
-  void Draw(MeshShape shape) const;
+  void Draw(engine::Shape shape) const;
 
  private:
   struct Gpu {
     GLuint vao = 0, vbo = 0;
     GLsizei vertices = 0;
   };
-  std::array<Gpu, kMeshShapeCount> meshes_{};
+  std::array<Gpu, kShapeCount> meshes_{};
 };
 
 }  // namespace render

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/engine/graphics/camera.h"
+#include "platform/engine/graphics/lighting.h"
 #include "platform/engine/graphics/mesh_renderer.h"
-#include "platform/engine/physics/box_collider.h"
 #include "platform/render/matrix.h"
 #include "platform/vehicle/car_controller.h"
 
@@ -57,7 +57,7 @@ constexpr engine::Vec3 kWheelColor{0.08f, 0.08f, 0.09f};
 constexpr float kWheelWidth = 0.28f;
 
 struct DrawItem {
-  MeshShape shape;
+  engine::Shape shape;
   Mat4 model;
   engine::Quat rotation;
   engine::Vec3 scale;
@@ -74,19 +74,6 @@ std::array<float, 9> NormalMatrix(engine::Quat rotation, engine::Vec3 scale) {
           axes[1].z, axes[2].x, axes[2].y, axes[2].z};
 }
 
-/// A renderer's shape and size. Until scene data gives them, a box as large as the object's
-/// box collider (or of edge 1).
-void ShapeOf(const engine::MeshRenderer& renderer, MeshShape& shape, engine::Vec3& size,
-             engine::Vec3& center) {
-  shape = MeshShape::Box;
-  size = {1, 1, 1};
-  center = {};
-  if (auto* box = renderer.GetComponent<engine::BoxCollider>()) {
-    size = box->size;
-    center = box->center;
-  }
-}
-
 void AddWheels(const vehicle::CarController& car, std::vector<DrawItem>& items) {
   const engine::SceneObject& object = car.object();
   const engine::Vec3 position = object.WorldPosition();
@@ -99,7 +86,7 @@ void AddWheels(const vehicle::CarController& car, std::vector<DrawItem>& items) 
     const engine::Vec3 p = position + rotation.Rotate(pose.position);
     const engine::Quat q = rotation * pose.rotation * onAxle;
     const engine::Vec3 scale{d, kWheelWidth, d};
-    items.push_back({MeshShape::Cylinder, Mat4::Pose(p, q, scale), q, scale, kWheelColor, {}});
+    items.push_back({engine::Shape::Cylinder, Mat4::Pose(p, q, scale), q, scale, kWheelColor, {}});
   }
 }
 
@@ -121,14 +108,15 @@ void ScenePass::Draw(const engine::Scene* scene, int width, int height) {
       if (auto* cam = dynamic_cast<const engine::Camera*>(c.get())) {
         if (!camera) camera = cam;
       } else if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
-        MeshShape shape;
-        engine::Vec3 size, center;
-        ShapeOf(*mesh, shape, size, center);
         const engine::Quat q = object.WorldRotation();
-        const engine::Vec3 p = object.WorldPosition() + q.Rotate(center);
-        const engine::Material* material = mesh->material().Peek();
-        const engine::Vec3 color = material ? material->color : engine::Vec3{1, 1, 1};
-        items.push_back({shape, Mat4::Pose(p, q, size), q, size, color, {}});
+        const auto& material = mesh->material();
+        const engine::Vec3 color = material ? material.Peek()->color : engine::Vec3{1, 1, 1};
+        items.push_back({mesh->shape,
+                         Mat4::Pose(object.WorldPosition(), q, mesh->size),
+                         q,
+                         mesh->size,
+                         color,
+                         {}});
       } else if (auto* car = dynamic_cast<const vehicle::CarController*>(c.get())) {
         AddWheels(*car, items);
       }
@@ -146,9 +134,7 @@ void ScenePass::Draw(const engine::Scene* scene, int width, int height) {
   const engine::Vec3 eye = camera->object().WorldPosition();
   const Mat4 viewProjection = projection * Mat4::View(eye, camera->object().WorldRotation());
 
-  engine::Vec3 lightDirection{-0.35f, -0.85f, 0.4f};
-  lightDirection = lightDirection * (1 / lightDirection.Length());
-  const engine::Vec3 lightColor{0.75f, 0.73f, 0.70f}, ambient{0.42f, 0.44f, 0.48f};
+  const engine::Lighting light = engine::LightingOf(*scene);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -156,10 +142,10 @@ void ScenePass::Draw(const engine::Scene* scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   program_.Use();
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-  glUniform3f(program_.Uniform("uLightDirection"), lightDirection.x, lightDirection.y,
-              lightDirection.z);
-  glUniform3f(program_.Uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-  glUniform3f(program_.Uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
+  glUniform3f(program_.Uniform("uLightDirection"), light.direction.x, light.direction.y,
+              light.direction.z);
+  glUniform3f(program_.Uniform("uLightColor"), light.color.x, light.color.y, light.color.z);
+  glUniform3f(program_.Uniform("uAmbient"), light.ambient.x, light.ambient.y, light.ambient.z);
   glUniform3f(program_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
   glUniform3f(program_.Uniform("uFogColor"), kSky.x, kSky.y, kSky.z);
   const GLint model = program_.Uniform("uModel"), normal = program_.Uniform("uNormalMatrix"),

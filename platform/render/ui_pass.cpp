@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
@@ -40,6 +41,12 @@ constexpr long kTextFrames = 120;
 /// interface object fills the screen.
 PixelRect RectOf(const engine::SceneObject&, const UiPass& pass) {
   return {0, 0, static_cast<float>(pass.width()), static_cast<float>(pass.height())};
+}
+
+bool UnderCanvas(const engine::SceneObject& object) {
+  for (const engine::SceneObject* o = object.parent(); o; o = o->parent())
+    if (auto* canvas = o->GetComponent<engine::Canvas>(); canvas && canvas->enabled()) return true;
+  return false;
 }
 
 }  // namespace
@@ -125,7 +132,7 @@ void UiPass::Label(const std::string& text, const PixelRect& rect, float pixelSi
 
 void UiPass::DrawInterface(const engine::Scene& scene) {
   scene.ForEachObject([&](engine::SceneObject& object, bool active) {
-    if (!active) return true;
+    if (!active || !UnderCanvas(object)) return true;
     const PixelRect rect = RectOf(object, *this);
     const auto* button = object.GetComponent<engine::Button>();
     const bool dimmed = button && button->enabled() && !button->interactable;

@@ -38,7 +38,8 @@ std::string CompareWithGolden(const render::RgbaImage& image, const std::string&
   int worst = 0;
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     int d = 0;
-    for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(image.pixels[i + c] - expected.pixels[i + c]));
+    for (int c = 0; c < 4; ++c)
+      d = std::max(d, std::abs(image.pixels[i + c] - expected.pixels[i + c]));
     worst = std::max(worst, d);
     if (d > kChannelTolerance) ++over;
   }

@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using scenario::SourceDir;
+using ::testing::HasSubstr;
 
 class ScreenshotTest : public ::testing::Test {
  protected:

@@ -15,23 +15,23 @@ namespace {
 
 /// "Play", "Settings" and a level number in each of the 18 interface languages.
 const char* const kSamples[] = {
-    "Play  Settings  Level 12",           // English
-    "Jogar  Configurações  Nível 12",     // Portuguese (Brazil)
-    "Jugar  Configuración  Nivel 12",     // Spanish
-    "Jouer  Paramètres  Niveau 12",       // French
-    "Gioca  Impostazioni  Livello 12",    // Italian
-    "Играть  Настройки  Уровень 12",      // Russian
-    "プレイ  設定  レベル 12",            // Japanese
-    "Παίξε  Ρυθμίσεις  Επίπεδο 12",       // Greek
-    "เล่น  การตั้งค่า  ด่าน 12",             // Thai
-    "Main  Pengaturan  Level 12",         // Indonesian
-    "Oyna  Ayarlar  Bölüm 12 ğış",        // Turkish
-    "खेलें  सेटिंग्स  स्तर 12",               // Hindi
-    "Main  Tetapan  Tahap 12",            // Malay
-    "العب  الإعدادات  المستوى 12",        // Arabic
-    "Speel  Instellings  Vlak 12",        // Afrikaans
-    "Joacă  Setări  Nivelul 12",          // Romanian
-    "Graj  Ustawienia  Poziom 12 łąż",    // Polish
+    "Play  Settings  Level 12",            // English
+    "Jogar  Configurações  Nível 12",      // Portuguese (Brazil)
+    "Jugar  Configuración  Nivel 12",      // Spanish
+    "Jouer  Paramètres  Niveau 12",        // French
+    "Gioca  Impostazioni  Livello 12",     // Italian
+    "Играть  Настройки  Уровень 12",       // Russian
+    "プレイ  設定  レベル 12",             // Japanese
+    "Παίξε  Ρυθμίσεις  Επίπεδο 12",        // Greek
+    "เล่น  การตั้งค่า  ด่าน 12",                // Thai
+    "Main  Pengaturan  Level 12",          // Indonesian
+    "Oyna  Ayarlar  Bölüm 12 ğış",         // Turkish
+    "खेलें  सेटिंग्स  स्तर 12",                   // Hindi
+    "Main  Tetapan  Tahap 12",             // Malay
+    "العب  الإعدادات  المستوى 12",         // Arabic
+    "Speel  Instellings  Vlak 12",         // Afrikaans
+    "Joacă  Setări  Nivelul 12",           // Romanian
+    "Graj  Ustawienia  Poziom 12 łąż",     // Polish
     "Грати  Налаштування  Рівень 12 їґє",  // Ukrainian
 };
 
@@ -66,7 +66,9 @@ TEST(TextShaper, AnEmptyTextIsAnEmptyImage) {
 
 TEST(TextShaper, MalformedUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(render::DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
-  EXPECT_EQ(render::DecodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
+  EXPECT_EQ(render::DecodeUtf8("\xFF"
+                               "b"),
+            (std::u32string{0xFFFD, U'b'}));
   EXPECT_EQ(render::EncodeUtf8(render::DecodeUtf8("Ґанок メニュー")), "Ґанок メニュー");
 }
 

@@ -176,8 +176,8 @@ TEST_F(Content, EverySpriteASceneNamesHasItsImage) {
       render::RgbaImage image;
       std::string error;
       EXPECT_TRUE(render::ReadImage(ContentDir() / "sprites" / (name + ".png"), image, error))
-          << entry.name << " names sprite \"" << name << "\": sprites/" << name << ".png: "
-          << error;
+          << entry.name << " names sprite \"" << name << "\": sprites/" << name
+          << ".png: " << error;
     }
 }
 
