@@ -8,6 +8,7 @@
 
 #include "app/ads_host.h"
 #include "app/components.h"
+#include "app/run.h"
 #include "platform/render/ads_views.h"
 #include "platform/render/renderer.h"
 #include "platform/vehicle/driving_input.h"
@@ -64,7 +65,9 @@ bool Inside(const render::PixelRect& r, float x, float y) {
 
 struct PlaySession::State {
   State(PlayOptions o, std::ostream& out, std::ostream& err)
-      : options(std::move(o)), runner(options.run, out, err), ads(runner), err(err) {}
+      : options(std::move(o)), runner(options.run, out, err), ads(runner), err(err) {
+    WireLayers(runner, ads, options.run);
+  }
 
   void HandleEvent(const SDL_Event& e);
   /// A press at a point of the drawable, in pixels.

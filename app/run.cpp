@@ -8,13 +8,17 @@
 
 namespace app {
 
+void WireLayers(Runner& runner, AdsHost& ads, const RunOptions& options) {
+  AddVehicleCommands(runner);
+  AddLocalization(runner, options.content);
+  AddScreenshotCommand(runner, ads);
+}
+
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   RegisterAllComponents();
   Runner runner(options, out, err);
   AdsHost ads(runner);
-  AddVehicleCommands(runner);
-  AddLocalization(runner, options.content);
-  AddScreenshotCommand(runner, ads);
+  WireLayers(runner, ads, options);
   return runner.Run();
 }
 

@@ -8,6 +8,12 @@
 
 namespace app {
 
+class AdsHost;
+
+/// Adds every layer's part to a runner: the vehicle and screenshot commands, the localization
+/// package. The runner's ads host is `ads`. Run and play both wire their runner with this.
+void WireLayers(Runner& runner, AdsHost& ads, const RunOptions& options);
+
 /// Runs `options.script`; returns the runner's exit status (0 done, 2 script or content error).
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err);
 
