@@ -1,6 +1,7 @@
 // The vehicle package: the car controller's direction, gearbox, drivetrain, engine kill and the
 // rolling resistance and drag that slow it without throttle, the drivetrain setter, the on-screen
-// controls with the held input, the boolean preferences, and the same run giving the same dump.
+// controls with the held input, the behaviour presets, the boolean preferences, and the same run
+// giving the same dump.
 
 #include <gtest/gtest.h>
 
@@ -399,6 +400,28 @@ TEST_F(VehicleTest, OnScreenControlsFollowTheModeAndAddToTheHeldInput) {
   EXPECT_EQ(GlobalSettings::Get().mobileControlMode, MobileControlMode::Joystick);
   EXPECT_THROW(DrivingInput::Set(Kind::Throttle, 1.5f), std::invalid_argument);
   EXPECT_EQ(DrivingInput::Get(Kind::Throttle), 0);
+}
+
+TEST_F(VehicleTest, TheArcadePresetGripsHarderThanTheSimulatorInTheSameFullLockTurn) {
+  // At 72 km/h on full lock the tyres slide in either preset; the arcade's doubled grip bends the
+  // car's path further in the same half second.
+  float turned[2] = {};  // degrees the velocity has turned
+  for (BehaviourPreset preset : {BehaviourPreset::Simulator, BehaviourPreset::Arcade}) {
+    GlobalSettings::Get().behaviourPreset = preset;
+    CarController& c = Start("Track");
+    c.KillEngine();
+    auto& body = *Find("Car").GetComponent<engine::RigidBody>();
+    body.SetVelocity({0, 0, 20});
+    DrivingInput::Set(Kind::Steer, 1);
+    Steps(25);
+    const engine::Vec3 v = body.velocity();
+    turned[static_cast<int>(preset)] = std::abs(std::atan2(v.x, v.z)) * 180 / 3.14159265f;
+    DrivingInput::Reset();
+  }
+  RecordProperty("simulatorDegrees", std::to_string(turned[0]));
+  RecordProperty("arcadeDegrees", std::to_string(turned[1]));
+  EXPECT_GT(turned[0], 5.0f);
+  EXPECT_GT(turned[1], turned[0] * 1.3f);
 }
 
 TEST_F(VehicleTest, BoolPrefsStoreOneOrZeroAndReadTrueOnlyForOne) {
