@@ -273,6 +273,39 @@ TEST_F(PhysicsTest, PresentedPoseFollowsTheInterpolationMode) {
   }
 }
 
+TEST_F(PhysicsTest, TheWorldFollowsEnablingActivationAndReparentingAsTheyHappen) {
+  Start(kCrateOnGround);
+  Steps(10);
+  PhysicsWorld& world = engine_->activeScene()->physics();
+  SceneObject& crate = Find("Crate");
+  auto& ground = *Find("Ground").GetComponent<BoxCollider>();
+  auto& part = *Find("Crate/Part").GetComponent<BoxCollider>();
+  auto& body = *crate.GetComponent<RigidBody>();
+
+  ground.set_enabled(false);
+  Steps(1);
+  EXPECT_FALSE(world.InWorld(ground));
+  ground.set_enabled(true);
+  part.set_enabled(false);
+  Steps(1);
+  EXPECT_TRUE(world.InWorld(ground));
+  EXPECT_FALSE(world.InWorld(part));
+  EXPECT_TRUE(world.InWorld(body));
+  part.set_enabled(true);
+
+  SceneObject& holder = engine_->activeScene()->CreateRoot("Holder");
+  holder.SetActive(false);
+  crate.SetParent(&holder, /*keepWorldPose=*/true);
+  Steps(1);
+  EXPECT_FALSE(world.InWorld(body));
+  EXPECT_FALSE(world.InWorld(part));
+  holder.SetActive(true);
+  Steps(1);
+  EXPECT_TRUE(world.InWorld(body));
+  EXPECT_TRUE(world.InWorld(part));
+  EXPECT_EQ(part.attachedRigidBody().Peek(), &body);
+}
+
 TEST_F(PhysicsTest, DumpShowsBodyAndColliderState) {
   Engine& engine = Start(kCrateOnGround);
   Steps(100);

@@ -183,6 +183,8 @@ void Engine::RunUiEvents() {
 }
 
 void Engine::Relist(Component& c) {
+  // The physics world keeps colliders and bodies in Bullet by the same flags.
+  c.object().scene().physics().Changed(c);
   const bool live = c.IsAlive() && c.started_ && c.enabled_ && c.object().ActiveInHierarchy();
   if (live == c.listed_) return;
   c.listed_ = live;

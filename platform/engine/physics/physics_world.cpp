@@ -71,6 +71,8 @@ struct PhysicsWorld::Impl {
     bool inWorld = false;
     /// The set of colliders in the world changed: the compound and the followers are rebuilt.
     bool shapeDirty = true;
+    /// Waiting in `dirtyBodies` for the next Sync.
+    bool dirty = false;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     /// Collider entries that resolved to this body, in stable-id order.
@@ -98,6 +100,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionObject> object;
     /// Pose relative to the owning body (centre included).
     btTransform local = btTransform::getIdentity();
+    /// Waiting in `dirtyColliders` for the next Sync.
+    bool dirty = false;
   };
   using Key = std::pair<int, int>;
 
@@ -128,6 +132,7 @@ struct PhysicsWorld::Impl {
     bodies.push_back(std::move(entry));
     const int index = static_cast<int>(bodies.size()) - 1;
     bodyIndex[&rb] = index;
+    MarkBody(index);
     return index;
   }
 
@@ -138,7 +143,26 @@ struct PhysicsWorld::Impl {
     colliders.push_back(std::move(entry));
     const int index = static_cast<int>(colliders.size()) - 1;
     colliderIndex[&c] = index;
+    MarkCollider(index);
     return index;
+  }
+
+  /// The entry may no longer agree with the scene: the next Sync looks at it.
+  void MarkBody(int index) {
+    if (std::exchange(bodies[index]->dirty, true)) return;
+    dirtyBodies.push_back(index);
+  }
+  void MarkCollider(int index) {
+    if (std::exchange(colliders[index]->dirty, true)) return;
+    dirtyColliders.push_back(index);
+  }
+
+  void Changed(const Component& component) {
+    if (const auto* rb = dynamic_cast<const RigidBody*>(&component)) {
+      if (const int b = FindBody(*rb); b >= 0) MarkBody(b);
+    } else if (const auto* collider = dynamic_cast<const Collider*>(&component)) {
+      if (const int c = FindCollider(*collider); c >= 0) MarkCollider(c);
+    }
   }
 
   int FindBody(const RigidBody& rb) const {
@@ -300,39 +324,56 @@ struct PhysicsWorld::Impl {
     world->addCollisionObject(c.object.get(), kStaticGroup, kStaticMask);
   }
 
+  /// Brings Bullet in line with the entries marked since the last time. The marked entries are
+  /// taken in entry order, as a sweep over all of them would meet them, so Bullet sees the same
+  /// calls in the same order whatever was marked first: its results depend on that order.
   void Sync() {
-    for (auto& b : bodies)
-      if (b->inWorld && !BodyWanted(*b)) RemoveBodyFromWorld(*b);
+    if (dirtyBodies.empty() && dirtyColliders.empty()) return;
+    std::sort(dirtyBodies.begin(), dirtyBodies.end());
+    for (int index : dirtyBodies) {
+      BodyEntry& b = *bodies[index];
+      // Its rigid body is gone: its colliders belong to the next body above, or are static.
+      if (!b.ref)
+        for (int m : b.members) MarkCollider(m);
+      if (b.inWorld && !BodyWanted(b)) RemoveBodyFromWorld(b);
+    }
 
-    for (size_t i = 0; i < colliders.size(); ++i) {
+    std::sort(dirtyColliders.begin(), dirtyColliders.end());
+    const bool collidersChanged = !dirtyColliders.empty();
+    for (int i : dirtyColliders) {
       ColliderEntry& c = *colliders[i];
-      if (c.resolved && c.owner >= 0 && !bodies[c.owner]->ref) {
-        // Its rigid body is gone: it now belongs to the next body above, or is static.
-        Unresolve(c);
-      }
+      c.dirty = false;
+      if (c.resolved && c.owner >= 0 && !bodies[c.owner]->ref) Unresolve(c);
       const bool want = c.ref && c.raw->enabled() && c.raw->object().ActiveInHierarchy();
       if (want == c.inWorld) continue;
-      if (want && !c.resolved) Resolve(static_cast<int>(i));
+      if (want && !c.resolved) Resolve(i);
       if (c.owner >= 0) {
         c.inWorld = want;
         bodies[c.owner]->shapeDirty = true;
+        MarkBody(c.owner);
       } else if (want) {
-        AddStatic(static_cast<int>(i));
+        AddStatic(i);
         c.inWorld = true;
       } else {
         world->removeCollisionObject(c.object.get());
         c.inWorld = false;
       }
     }
+    dirtyColliders.clear();
 
-    for (auto& b : bodies) {
-      if (!BodyWanted(*b)) continue;
-      if (b->shapeDirty) RebuildBody(*b);
-      if (!b->inWorld) AddBodyToWorld(*b, /*entering=*/true);
+    std::sort(dirtyBodies.begin(), dirtyBodies.end());
+    for (int index : dirtyBodies) {
+      BodyEntry& b = *bodies[index];
+      b.dirty = false;
+      if (!BodyWanted(b)) continue;
+      if (b.shapeDirty) RebuildBody(b);
+      if (!b.inWorld) AddBodyToWorld(b, /*entering=*/true);
     }
-    std::erase_if(touching, [this](const Key& k) {
-      return !colliders[k.first]->inWorld || !colliders[k.second]->inWorld;
-    });
+    dirtyBodies.clear();
+    if (collidersChanged)
+      std::erase_if(touching, [this](const Key& k) {
+        return !colliders[k.first]->inWorld || !colliders[k.second]->inWorld;
+      });
   }
 
   // ---- stepping ----------------------------------------------------------------------------
@@ -539,24 +580,42 @@ struct PhysicsWorld::Impl {
   // ---- teleport ----------------------------------------------------------------------------
 
   void SyncTransforms(const SceneObject& root) {
-    for (auto& b : bodies) {
-      if (!b->inWorld || !IsAtOrBelow(b->raw->object(), root)) continue;
-      const btTransform pose = WorldPose(b->raw->object());
-      b->body->setWorldTransform(pose);
-      b->body->setInterpolationWorldTransform(pose);
-      b->previous = b->current = pose;
-      for (int f : b->followers)
-        colliders[f]->object->setWorldTransform(pose * colliders[f]->local);
-      b->body->activate(true);
+    // Only the entries at or below `root`, in entry order.
+    std::vector<int> hitBodies, hitColliders;
+    std::vector<const SceneObject*> stack{&root};
+    while (!stack.empty()) {
+      const SceneObject* o = stack.back();
+      stack.pop_back();
+      for (const auto& component : o->components())
+        if (const auto* rb = dynamic_cast<const RigidBody*>(component.get())) {
+          if (const int b = FindBody(*rb); b >= 0) hitBodies.push_back(b);
+        } else if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+          if (const int c = FindCollider(*collider); c >= 0) hitColliders.push_back(c);
+        }
+      for (const auto& child : o->children()) stack.push_back(child.get());
     }
-    for (auto& c : colliders) {
-      if (!c->inWorld || !IsAtOrBelow(c->raw->object(), root)) continue;
-      if (c->owner < 0) {
-        c->object->setWorldTransform(WorldPose(c->raw->object()) * Offset(c->raw->center));
-        world->updateSingleAabb(c->object.get());
-      } else if (!IsAtOrBelow(bodies[c->owner]->raw->object(), root)) {
+    std::sort(hitBodies.begin(), hitBodies.end());
+    std::sort(hitColliders.begin(), hitColliders.end());
+    for (int index : hitBodies) {
+      BodyEntry& b = *bodies[index];
+      if (!b.inWorld) continue;
+      const btTransform pose = WorldPose(b.raw->object());
+      b.body->setWorldTransform(pose);
+      b.body->setInterpolationWorldTransform(pose);
+      b.previous = b.current = pose;
+      for (int f : b.followers) colliders[f]->object->setWorldTransform(pose * colliders[f]->local);
+      b.body->activate(true);
+    }
+    for (int index : hitColliders) {
+      ColliderEntry& c = *colliders[index];
+      if (!c.inWorld) continue;
+      if (c.owner < 0) {
+        c.object->setWorldTransform(WorldPose(c.raw->object()) * Offset(c.raw->center));
+        world->updateSingleAabb(c.object.get());
+      } else if (!IsAtOrBelow(bodies[c.owner]->raw->object(), root)) {
         // Moved within its body: the body's shape is rebuilt with the new offset.
-        bodies[c->owner]->shapeDirty = true;
+        bodies[c.owner]->shapeDirty = true;
+        MarkBody(c.owner);
       }
     }
   }
@@ -574,6 +633,9 @@ struct PhysicsWorld::Impl {
   // Lookups by address only; every order the world follows is that of the entries.
   std::unordered_map<const RigidBody*, int> bodyIndex;
   std::unordered_map<const Collider*, int> colliderIndex;
+  /// Entries whose place in Bullet may no longer match the scene, for the next Sync.
+  std::vector<int> dirtyBodies;
+  std::vector<int> dirtyColliders;
   /// Touching pairs after the last step, as sorted (lower, higher) collider entry indices.
   std::vector<Key> touching;
   long steps = 0;
@@ -634,6 +696,10 @@ void PhysicsWorld::RemoveAction(btActionInterface& action) {
     if (b->inWorld) impl_->world->removeAction(&action);
     b->actions.erase(it);
   }
+}
+
+void PhysicsWorld::Changed(const Component& component) {
+  impl_->Changed(component);
 }
 
 void PhysicsWorld::SyncTransforms(const SceneObject& object) {

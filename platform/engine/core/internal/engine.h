@@ -117,7 +117,7 @@ class Engine {
   /// Runs creation handlers below `object` (now active in the hierarchy) and queues starts.
   void OnActivated(SceneObject& object);
   /// Puts `component` into the lists of its passes, or takes it out, after its started,
-  /// enabled or active-in-the-hierarchy state may have changed.
+  /// enabled or active-in-the-hierarchy state may have changed; tells the physics world too.
   void Relist(Component& component);
   /// Objects moved in the tree: the pass lists take the new scene-data order.
   void OnReordered();

@@ -5,9 +5,11 @@
 #endif
 // The scene's physics world, on Bullet, stepped by the engine at a fixed 0.02 s.
 //
-// Rigid bodies and colliders announce themselves when they are created; before every step the
-// world brings Bullet in line with the scene: what is active in the hierarchy (and, for
-// colliders, enabled) is in the world, the rest is out. A rigid body is one compound body made
+// Rigid bodies and colliders announce themselves when they are created, and the engine tells
+// the world when one's enabled or active-in-the-hierarchy state may have changed; before every
+// step the world brings Bullet in line for those alone: what is active in the hierarchy (and,
+// for colliders, enabled) is in the world, the rest is out. A step costs nothing for a static
+// collider nobody touched. A rigid body is one compound body made
 // of the solid colliders that belong to it; a trigger is always its own Bullet object (a body's
 // triggers follow the body), because contact response is a per-object switch in Bullet.
 //
@@ -27,6 +29,7 @@ class btRigidBody;
 namespace engine {
 
 class Collider;
+class Component;
 class Engine;
 class RigidBody;
 class Scene;
@@ -61,6 +64,10 @@ class PhysicsWorld {
   /// (or at the next NativeBody).
   void Add(RigidBody& body);
   void Add(Collider& collider);
+  /// The engine's word that `component` was enabled or disabled, or its object's
+  /// active-in-the-hierarchy flag changed; the world looks at it at the next step. Does nothing
+  /// for components that are not physics ones.
+  void Changed(const Component& component);
 
   /// Brings the world in line with the scene now and returns the Bullet body of `body`;
   /// nullptr when the body is not in the world.
