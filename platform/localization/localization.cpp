@@ -59,6 +59,7 @@ void Localization::Load(std::string_view name) {
 
 void Localization::SetLanguage(std::string_view code) {
   language_ = std::string(code);
+  engine::Engine::Current().Trace("localization: language \"" + language_ + "\"");
   // Copied first: a text that refreshes may not change the list, but nothing it calls must
   // invalidate the walk either.
   std::erase_if(followers_, [](const engine::Ref<LocalizedText>& t) { return !t; });
