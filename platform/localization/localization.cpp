@@ -72,8 +72,8 @@ std::string Localization::Text(std::string_view key) {
   if (!anyResource_) return std::string(key);
   const std::string k(key);
   if (!translations_.HasKey(key)) {
-    ReportOnce("key\n" + k,
-               "localization: no key \"" + k + "\" in the translations; showing the key");
+    ReportOnce("key\n" + k, "localization: no key \"" + k + "\" in the translations (asked in \"" +
+                                language_ + "\"); showing the key");
     return k;
   }
   if (auto text = translations_.Find(key, language_)) return *text;

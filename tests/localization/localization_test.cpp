@@ -147,7 +147,8 @@ TEST_F(Package, AMissingTranslationShowsTheDefaultTextAndAMissingKeyItselfEachRe
   EXPECT_EQ(Shown("Hidden/T2"), "only.es");  // neither jp nor the default: the key
   EXPECT_THAT(Log(),
               ::testing::ElementsAre(
-                  "localization: no key \"no.such.key\" in the translations; showing the key",
+                  "localization: no key \"no.such.key\" in the translations (asked in \"eng\"); "
+                  "showing the key",
                   "localization: key \"retry\" has no \"jp\" text; showing its \"eng\" text",
                   "localization: key \"only.es\" has no \"jp\" text; showing the key"));
 }
