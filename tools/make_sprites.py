@@ -235,6 +235,61 @@ def fade():
     return c
 
 
+def steering_wheel():
+    c = Canvas(256, 256)
+    c.circle(128, 132, 118, (0, 0, 0, 70))
+    c.ring(128, 128, 118, 92, (40, 42, 48))
+    c.ring(128, 128, 112, 98, (80, 84, 94))
+    for angle in (90, 210, 330):
+        a = math.radians(angle)
+        c.line(128, 128, 128 + 96 * math.cos(a), 128 + 96 * math.sin(a), 22, (40, 42, 48))
+    c.circle(128, 128, 30, (60, 62, 70))
+    c.circle(128, 128, 14, (200, 40, 40))
+    c.rect(122, 12, 12, 24, (240, 200, 40))  # the top mark: which way is straight ahead
+    return c
+
+
+def joystick():
+    c = Canvas(256, 256)
+    c.circle(128, 132, 120, (0, 0, 0, 60))
+    c.circle(128, 128, 120, (255, 255, 255, 70))
+    c.ring(128, 128, 120, 112, (255, 255, 255, 170))
+    for angle in (0, 90, 180, 270):
+        a = math.radians(angle)
+        x, y = 128 + 96 * math.cos(a), 128 + 96 * math.sin(a)
+        tip = [(x + 10 * math.cos(a), y + 10 * math.sin(a)),
+               (x + 10 * math.cos(a + 2.3), y + 10 * math.sin(a + 2.3)),
+               (x + 10 * math.cos(a - 2.3), y + 10 * math.sin(a - 2.3))]
+        c.polygon(tip, (255, 255, 255, 200))
+    c.circle(128, 134, 48, (0, 0, 0, 80))
+    c.circle(128, 128, 48, (50, 52, 60))
+    c.circle(120, 120, 30, (90, 94, 104))
+    return c
+
+
+def tilt_phone():
+    c = Canvas(256, 160)
+    # A phone held sideways, tilted, with the arcs of the tilt around it.
+    cx, cy, a = 128, 84, math.radians(-14)
+    def turned(x, y):
+        return (cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a))
+    c.polygon([turned(-70, -38), turned(70, -38), turned(70, 38), turned(-70, 38)], (30, 32, 38))
+    c.polygon([turned(-60, -30), turned(60, -30), turned(60, 30), turned(-60, 30)], (90, 150, 220))
+    for side in (-1, 1):
+        c.paint(lambda x, y, s=side: abs(math.hypot(x - cx, y - cy) - 100) < 4 and
+                s * (x - cx) > 70 and abs(y - cy) < 50, (255, 255, 255, 200))
+    return c
+
+
+def mode_mark():
+    c = Canvas(96, 96)
+    c.circle(48, 50, 40, (0, 0, 0, 70))
+    c.circle(48, 47, 40, (40, 170, 80))
+    c.line(28, 48, 42, 62, 10, (255, 255, 255))
+    c.line(40, 63, 70, 32, 10, (255, 255, 255))
+    return c
+
+
 # ---- flags, 3:2 -------------------------------------------------------------------------
 
 FW, FH = 96, 64
@@ -420,6 +475,11 @@ SPRITES = {
     "button": button_face,
     "buttonPressed": lambda: button_face((36, 76, 150)),
     "panel": lambda: button_face((30, 34, 48)),
+    "menuButton": lambda: button_face((52, 110, 210)),
+    "steeringWheel": steering_wheel,
+    "joystick": joystick,
+    "tiltPhone": tilt_phone,
+    "currentMode": mode_mark,
 }
 for code, draw in FLAGS.items():
     SPRITES["flag_" + code] = (lambda d=draw: framed(d))

@@ -662,19 +662,27 @@ const DemoOutcome kOutcomes[] = {
 
 class Demos : public ::testing::Test {
  protected:
+  // The demos' screenshots go to paths relative to the current folder (scripts/play runs them
+  // from the repository's root): here they land in the test's own folder.
   void SetUp() override {
     app::RegisterAllComponents();
+    content_ = ContentDir();
     dir_ = fs::temp_directory_path() / ("finishline-demos-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
 
-  fs::path dir_;
+  fs::path content_, dir_, previous_;
 };
 
 TEST_F(Demos, PlayToTheirEndsWithoutErrorsAndLeaveTheStoreTheirRoadGives) {
   std::vector<fs::path> demos;
-  for (const auto& entry : fs::directory_iterator(ContentDir() / "demos"))
+  for (const auto& entry : fs::directory_iterator(content_ / "demos"))
     if (entry.path().extension() == ".script") demos.push_back(entry.path());
   std::sort(demos.begin(), demos.end());
   ASSERT_FALSE(demos.empty());
@@ -684,7 +692,7 @@ TEST_F(Demos, PlayToTheirEndsWithoutErrorsAndLeaveTheStoreTheirRoadGives) {
     SCOPED_TRACE(demo.filename().string());
     app::RunOptions options;
     options.script = demo;
-    options.content = ContentDir();
+    options.content = content_;
     options.prefs = store;
     options.loadSeconds = 1;
     options.trace = true;
@@ -701,6 +709,9 @@ TEST_F(Demos, PlayToTheirEndsWithoutErrorsAndLeaveTheStoreTheirRoadGives) {
         EXPECT_EQ(engine::PreferenceStore(store).All(), expected.store);
       }
   }
+  for (const char* shot :
+       {"01-menu", "02-loading", "03-level-start", "04-finish-panel", "05-game-over"})
+    EXPECT_TRUE(fs::exists(dir_ / "build/play" / (std::string(shot) + ".png"))) << shot;
 }
 
 }  // namespace
