@@ -30,6 +30,7 @@ class Inert : public engine::Component {};
 class Pointer : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> target;
+  std::vector<engine::Ref<engine::SceneObject>> targets;
 };
 
 template <class C = Spinner>
@@ -61,21 +62,33 @@ BENCHMARK(BM_FrameWithoutHandlers)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 /// Building a scene of N root objects, each with a reference to another one spread over the
 /// scene: the goal is under 1 s for 100,000.
-void BM_LoadReferences(benchmark::State& state) {
-  engine::ComponentRegistry::Global().Register<Pointer>("Pointer").Field("target",
-                                                                         &Pointer::target);
+/// `field` is "target" (one reference) or "targets" (a list holding one): a list's items are
+/// read through a context of their own.
+void LoadReferences(benchmark::State& state, const std::string& field) {
+  engine::ComponentRegistry::Global()
+      .Register<Pointer>("Pointer")
+      .Field("target", &Pointer::target)
+      .Field("targets", &Pointer::targets);
   const int count = static_cast<int>(state.range(0));
   engine::Json objects = engine::Json::array();
   for (int i = 0; i < count; ++i) {
-    const int target = static_cast<int>((i * 7919L + 13) % count);
-    objects.push_back(
-        {{"name", "Object" + std::to_string(i)},
-         {"components", {{{"type", "Pointer"}, {"target", "Object" + std::to_string(target)}}}}});
+    const std::string target = "Object" + std::to_string((i * 7919L + 13) % count);
+    const engine::Json reference =
+        field == "target" ? engine::Json(target) : engine::Json::array({target});
+    objects.push_back({{"name", "Object" + std::to_string(i)},
+                       {"components", {{{"type", "Pointer"}, {field, reference}}}}});
   }
   const engine::Json data{{"objects", objects}};
   for (auto _ : state) benchmark::DoNotOptimize(engine::BuildScene(data, "Bench", "bench.json"));
 }
+void BM_LoadReferences(benchmark::State& state) {
+  LoadReferences(state, "target");
+}
+void BM_LoadListReferences(benchmark::State& state) {
+  LoadReferences(state, "targets");
+}
 BENCHMARK(BM_LoadReferences)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadListReferences)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// What a game singleton's Instance costs once its cache holds a live component.
 void BM_CachedLookup(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // What a field reader sees while a scene file is turned into objects: the scene being built,
 // the file, and the JSON pointer of the value at hand, so every error names all three.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -25,8 +26,10 @@ class LoadContext : public DataContext<SceneLoadError> {
  private:
   Scene& scene_;
   /// Every object of the scene by path, made at the first reference: references are read once
-  /// every object exists, so one walk serves them all and loading stays linear.
-  mutable std::unordered_map<std::string, SceneObject*> byPath_;
+  /// every object exists, so one walk serves them all and loading stays linear. Shared by the
+  /// copies that lists and event bindings make for their items' pointers, so none repeats it.
+  using PathIndex = std::unordered_map<std::string, SceneObject*>;
+  std::shared_ptr<PathIndex> byPath_ = std::make_shared<PathIndex>();
 };
 
 }  // namespace engine

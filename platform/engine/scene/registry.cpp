@@ -40,7 +40,8 @@ const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
 SceneObject& LoadContext::ResolveObject(const Json& value) const {
   Expect(value.is_string(), "an object path (a string) or null");
   const std::string path = value.get<std::string>();
-  if (byPath_.empty()) {
+  PathIndex& byPath = *byPath_;
+  if (byPath.empty()) {
     std::vector<std::pair<SceneObject*, std::string>> stack;
     const auto& roots = scene_.roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
@@ -53,12 +54,12 @@ SceneObject& LoadContext::ResolveObject(const Json& value) const {
       const auto& children = object->children();
       for (auto it = children.rbegin(); it != children.rend(); ++it)
         stack.emplace_back(it->get(), at + "/" + (*it)->name());
-      byPath_.try_emplace(std::move(at), object);
+      byPath.try_emplace(std::move(at), object);
     }
   }
-  auto it = byPath_.find(path);
+  auto it = byPath.find(path);
   // An object added since the index was made is still found, the slow way.
-  SceneObject* object = it != byPath_.end() ? it->second : scene_.Find(path);
+  SceneObject* object = it != byPath.end() ? it->second : scene_.Find(path);
   if (!object) Fail("no object \"" + path + "\"");
   return *object;
 }
