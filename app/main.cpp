@@ -5,10 +5,11 @@
 
 #include "app/play.h"
 #include "app/run.h"
+#include "app/screen_size.h"
 
 namespace {
 
-/// The options run and play share: content, store and system language.
+/// The options run and play share: content, store, system language and screen size.
 void AddGameOptions(CLI::App& command, app::RunOptions& options) {
   command.add_option("--content", options.content, "The content folder (holds build.json)")
       ->capture_default_str();
@@ -16,6 +17,20 @@ void AddGameOptions(CLI::App& command, app::RunOptions& options) {
                      "The preference store file (default: the user's data folder)");
   command.add_option("--system-language", options.systemLanguage,
                      "The device's system language, e.g. Spanish (default: from the locale)");
+  command
+      .add_option_function<std::string>(
+          "--size",
+          [&options](const std::string& text) {
+            const auto size = app::ParseScreenSize(text);
+            if (!size)
+              throw CLI::ValidationError("--size", "expected WxH in pixels, each 1.." +
+                                                       std::to_string(app::kMaxScreenSide));
+            options.screenWidth = size->width;
+            options.screenHeight = size->height;
+          },
+          "The screen, WxH in pixels: screenshots, pointer events at screen points, the "
+          "window (default 1280x720)")
+      ->type_name("WxH");
 }
 
 }  // namespace

@@ -131,6 +131,28 @@ void Runner::AddEngineCommands() {
   commands_.Add("click", pointer("click", engine::Button::Pointer::Click));
   commands_.Add("press", pointer("press", engine::Button::Pointer::Down));
   commands_.Add("release", pointer("release", engine::Button::Pointer::Up));
+  commands_.Add("pointer", [](const CommandArgs& a) -> Command {
+    const char* usage = "pointer down|move|up X Y [FINGER]";
+    a.Expect(3, 4, usage);
+    static const std::map<std::string, engine::PointerPhase> kPhases = {
+        {"down", engine::PointerPhase::Down},
+        {"move", engine::PointerPhase::Move},
+        {"up", engine::PointerPhase::Up}};
+    const auto phase = kPhases.find(a[0]);
+    if (phase == kPhases.end()) throw CommandError(std::string("usage: ") + usage);
+    const engine::Vec2 point{static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2))};
+    const int finger = a.count() == 4 ? a.Int(3) : 0;
+    if (finger < 0) throw CommandError("a finger is a number of 0 or more");
+    const engine::ScreenPointer pointer{phase->second, point, finger};
+    return [pointer](Runner& r) {
+      const engine::ScreenSize screen = r.engine().screen();
+      if (pointer.point.x < 0 || pointer.point.y < 0 || pointer.point.x > screen.width ||
+          pointer.point.y > screen.height)
+        throw CommandError("the point lies outside the " + std::to_string(screen.width) + "x" +
+                           std::to_string(screen.height) + " screen");
+      r.engine().QueuePointer(pointer);
+    };
+  });
   commands_.Add("call", [](const CommandArgs& a) -> Command {
     a.Expect(3, 4, "call PATH TYPE METHOD [INT]");
     const std::string path = a[0], typeName = a[1], methodName = a[2];
@@ -178,7 +200,10 @@ int Runner::Open(const std::optional<std::string>& startScene) {
   try {
     prefsPath = options_.prefs ? *options_.prefs : engine::DefaultPreferencePath();
     auto prefs = std::make_unique<engine::PreferenceStore>(prefsPath);
-    engine::EngineSettings settings{options_.content, options_.frameSeconds, options_.loadSeconds};
+    engine::EngineSettings settings{options_.content,
+                                    options_.frameSeconds,
+                                    options_.loadSeconds,
+                                    {options_.screenWidth, options_.screenHeight}};
     engine_ = std::make_unique<engine::Engine>(std::move(settings), std::move(prefs));
   } catch (const engine::EngineError& e) {
     err_ << "finishline: " << e.what() << "\n";

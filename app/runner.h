@@ -27,7 +27,8 @@ struct RunOptions {
   double frameSeconds = 1.0 / 60.0;
   double loadSeconds = 0;
   bool trace = false;
-  /// Pixels of the screen that `screenshot` renders (and play's window opens with).
+  /// Pixels of the screen that `screenshot` renders, pointer events at screen points meet (and
+  /// play's window opens with).
   int screenWidth = 1280;
   int screenHeight = 720;
 };

@@ -3,6 +3,7 @@
 #include "platform/engine/physics/internal/physics_components.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/control_mode_mark.h"
+#include "platform/vehicle/drag_area.h"
 #include "platform/vehicle/mobile_controls.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void RegisterVehicleComponents(engine::ComponentRegistry& registry) {
   registry.Register<ControlModeMark>("ControlModeMark")
       .Field("mode", &ControlModeMark::mode)
       .Field("mark", &ControlModeMark::mark);
+  registry.Register<DragArea>("DragArea").Field("controls", &DragArea::controls);
   registry.Register<CarController>("CarController")
       .Field("frontLeftWheel", &CarController::frontLeftWheel)
       .Field("frontRightWheel", &CarController::frontRightWheel)

@@ -53,7 +53,7 @@ Fixture::Fixture(std::initializer_list<std::pair<std::string, std::string>> scen
   std::vector<std::pair<std::string, engine::Json>> data;
   for (auto& [name, text] : scenes) data.emplace_back(name, engine::Json::parse(text));
   engine = std::make_unique<engine::Engine>(
-      engine::EngineSettings{{}, 1.0 / 60.0, minLoadSeconds},
+      engine::EngineSettings{{}, 1.0 / 60.0, minLoadSeconds, {}},
       engine::BuildList::FromData(std::move(data)),
       std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
 }

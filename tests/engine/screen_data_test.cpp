@@ -121,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(alignment: expected "topLeft", "top", )"},
         BadValue{"unknown scale mode", R"({"type": "Canvas", "scaleMode": "stretch"})",
                  R"(scaleMode: expected "fit", "width" or "height")"},
+        BadValue{"reference of zero height",
+                 R"({"type": "Canvas", "referenceResolution": [1280, 0]})",
+                 "referenceResolution: expected a width and a height above 0"},
         BadValue{"anchor of three numbers", R"({"type": "Layout", "anchorMin": [0, 0, 0]})",
                  "anchorMin: expected an array of two numbers"}),
     [](const auto& info) {

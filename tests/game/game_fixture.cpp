@@ -18,9 +18,9 @@ Game::Game(Scenes scenes, double minLoadSeconds, std::unique_ptr<engine::Prefere
   for (const auto& [name, text] : scenes) data.emplace_back(name, engine::Json::parse(text));
   if (!prefs)
     prefs = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory());
-  engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{{}, 1.0 / 60.0, minLoadSeconds},
-                                             engine::BuildList::FromData(std::move(data)),
-                                             std::move(prefs));
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineSettings{{}, 1.0 / 60.0, minLoadSeconds, {}},
+      engine::BuildList::FromData(std::move(data)), std::move(prefs));
   engine::Application& app = engine_->app();
   sdk_->SetCoverHandler([&app](bool covered) { app.SetPaused(covered); });
 }

@@ -121,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.script:2: no object \"Canvas/Nope\" in scene \"Menu\""},
         BadScript{"not a button", "click Canvas/Title\n",
                   "test.script:1: \"Canvas/Title\" has no Button"},
+        BadScript{"pointer phase", "pointer tap 1 2\n",
+                  "test.script:1: usage: pointer down|move|up X Y [FINGER]"},
+        BadScript{"pointer finger", "pointer down 1 2 -1\n", "test.script:1: a finger is"},
+        BadScript{"pointer off screen", "frames 1\npointer down 1281 10\n",
+                  "test.script:2: the point lies outside the 1280x720 screen"},
         BadScript{"unknown type", "call Logic Nope Poke\n", "unknown component type \"Nope\""},
         BadScript{"method arity", "call Logic Recorder PokeWith\n", "takes an integer argument"},
         BadScript{"unknown scene", "start Nowhere\n", "no scene \"Nowhere\" in the build list"},
@@ -149,6 +154,36 @@ TEST_F(RunnerTest, AMissingScriptIsAClearError) {
   const RunResult folder = RunFile(dir_);
   EXPECT_EQ(folder.status, 2);
   EXPECT_THAT(folder.err, HasSubstr(":0: is a folder, not a script"));
+}
+
+TEST_F(RunnerTest, PointersAtScreenPointsMeetTheInterfaceLaidOutOnTheRunsScreen) {
+  // Play sits 20 reference pixels in from the bottom-right corner; on a 2340x1080 screen the
+  // canvas scales by 1.5, so Play covers x 2010..2310, y 900..1050.
+  const fs::path content = dir_ / "pointer-content";
+  fs::create_directories(content / "scenes");
+  std::ofstream(content / "build.json")
+      << R"({"scenes": [{"name": "Menu", "file": "scenes/menu.json"}]})";
+  std::ofstream(content / "scenes/menu.json") << R"({"objects": [
+    {"name": "Logic", "components": [{"type": "Recorder"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Play", "components": [
+        {"type": "Layout", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+         "size": [200, 100], "offset": [-20, -20]},
+        {"type": "Button",
+         "onClick": [{"target": "Logic", "type": "Recorder", "method": "PokeWith", "arg": 1}]}]}]}]})";
+  app::RunOptions options;
+  options.content = content;
+  options.trace = true;
+  options.screenWidth = 2340;
+  options.screenHeight = 1080;
+  const RunResult r =
+      Run("pointer down 2100 950\nframes 1\ndump Canvas/Play\npointer up 2100 950\n"
+          "pointer down 100 100\npointer up 100 100\nframes 1\n",
+          options);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.out, HasSubstr(R"("pressed":true)"));
+  EXPECT_THAT(r.out, HasSubstr("frame 2 (0.03 s): ui: click Canvas/Play -> Recorder.PokeWith(1)"));
+  EXPECT_THAT(r.out, HasSubstr("frame 2 (0.03 s): ui: pointer down at 100,100 on nothing"));
 }
 
 TEST_F(RunnerTest, AScriptErrorStopsBeforeAnythingRuns) {

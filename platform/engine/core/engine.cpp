@@ -106,7 +106,8 @@ void Engine::Install(std::unique_ptr<Scene> scene) {
   std::erase_if(frameRoutines_, [](const RoutineSlot& s) { return !s.owner; });
   std::erase_if(physicsRoutines_, [](const RoutineSlot& s) { return !s.owner; });
   std::erase_if(pendingStarts_, [](const Ref<Component>& c) { return !c; });
-  std::erase_if(pointerEvents_, [](const PointerEvent& e) { return !e.button; });
+  // Events at screen points meet whatever is on the screen when they run.
+  std::erase_if(pointerEvents_, [](const PointerEvent& e) { return !e.atScreen && !e.button; });
   physicsAccumulator_ = 0;
 
   scene_ = std::move(scene);
@@ -174,6 +175,10 @@ void Engine::RunPhysics() {
 
 void Engine::RunUiEvents() {
   for (auto& event : std::exchange(pointerEvents_, {})) {
+    if (event.atScreen) {
+      pointerRouter_.Handle(*scene_, settings_.screen, *event.atScreen);
+      continue;
+    }
     if (!event.button) continue;
     Button& button = *event.button.Peek();
     if (!button.Touch(event.pointer))
@@ -233,7 +238,11 @@ Component* Engine::FindFirstActive(const std::function<bool(const Component&)>& 
 }
 
 void Engine::QueuePointer(Button& button, Button::Pointer pointer) {
-  pointerEvents_.push_back({Ref<Button>(&button), pointer});
+  pointerEvents_.push_back({Ref<Button>(&button), pointer, std::nullopt});
+}
+
+void Engine::QueuePointer(const ScreenPointer& pointer) {
+  pointerEvents_.push_back({{}, Button::Pointer::Down, pointer});
 }
 
 std::string Engine::Where(const Component& c, const char* handler) const {

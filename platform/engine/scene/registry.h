@@ -63,13 +63,18 @@ class TypeRegistration {
 
   template <class M>
   TypeRegistration& Field(std::string name, M T::*member) {
-    type_.fields.push_back({std::move(name),
-                            [member](Component& c, const Json& j, const LoadContext& ctx) {
-                              FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-                            },
-                            [member](const Component& c) {
-                              return FieldCodec<M>::Dump(static_cast<const T&>(c).*member);
-                            }});
+    return FieldWith<FieldCodec<M>>(std::move(name), member);
+  }
+  /// A field read and dumped by `Codec` instead of its type's own codec: a value whose range is
+  /// narrower than its type's (a size above zero).
+  template <class Codec, class M>
+  TypeRegistration& FieldWith(std::string name, M T::*member) {
+    type_.fields.push_back(
+        {std::move(name),
+         [member](Component& c, const Json& j, const LoadContext& ctx) {
+           Codec::Read(j, static_cast<T&>(c).*member, ctx);
+         },
+         [member](const Component& c) { return Codec::Dump(static_cast<const T&>(c).*member); }});
     return *this;
   }
   TypeRegistration& Method(std::string name, void (T::*method)()) {

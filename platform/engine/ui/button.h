@@ -18,11 +18,25 @@ class Button : public Component {
   UiEvent onPress;
   UiEvent onRelease;
 
-  enum class Pointer { Down, Up, Click };
+  enum class Pointer {
+    Down,
+    Up,
+    /// A whole tap, as a script's `click` gives it: a down, an up, then the click.
+    Click,
+    /// The click alone, after the Up of a pointer that came up over the button it went down on.
+    ClickAfterUp,
+  };
   /// A pointer event as a finger gives it: ignored unless the object is active in the
-  /// hierarchy and the button accepts presses. A click is a down, an up, then the click.
-  /// Returns whether the event was taken.
+  /// hierarchy and the button accepts presses. Returns whether the event was taken.
   bool Touch(Pointer pointer);
+
+  /// Between a taken down and the next up: the renderer shows the pressed look.
+  bool pressed() const { return pressed_; }
+  /// pressed.
+  void DumpState(Json& out) const override;
+
+ private:
+  bool pressed_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,15 @@ namespace {
 constexpr const char* kCanvasScaleNames[] = {"fit", "width", "height"};
 constexpr const char* kTextAlignmentNames[] = {
     "topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom", "bottomRight"};
+/// A canvas's reference resolution: a scale divides by it.
+struct ReferenceResolutionCodec {
+  static void Read(const Json& j, Vec2& out, const LoadContext& ctx) {
+    FieldCodec<Vec2>::Read(j, out, ctx);
+    if (!(out.x > 0 && out.y > 0)) ctx.Fail("expected a width and a height above 0");
+  }
+  static Json Dump(const Vec2& v) { return FieldCodec<Vec2>::Dump(v); }
+};
+
 }  // namespace
 
 template <>
@@ -23,7 +32,7 @@ struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment, kTextAlignmentN
 
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Canvas>("Canvas")
-      .Field("referenceResolution", &Canvas::referenceResolution)
+      .FieldWith<ReferenceResolutionCodec>("referenceResolution", &Canvas::referenceResolution)
       .Field("scaleMode", &Canvas::scaleMode);
   registry.Register<Layout>("Layout")
       .Field("anchorMin", &Layout::anchorMin)

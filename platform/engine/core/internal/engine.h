@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@
 #include "platform/engine/scene/internal/scene_manager.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/interface_layout.h"
+#include "platform/engine/ui/internal/pointer_router.h"
 
 namespace engine {
 
@@ -48,6 +51,8 @@ struct EngineSettings {
   double frameSeconds = 1.0 / 60.0;
   /// Minimum game time of an asynchronous load, in seconds (about 1 in play, 0 in tests).
   double minLoadSeconds = 0;
+  /// The screen the interface is laid out on; pointer events at screen points use it.
+  ScreenSize screen;
 };
 
 class Engine {
@@ -96,6 +101,12 @@ class Engine {
 
   /// Queues a pointer event on a button for phase 5 of the next frame.
   void QueuePointer(Button& button, Button::Pointer pointer);
+  /// Queues a pointer event at a screen point for phase 5 of the next frame, where it meets
+  /// the interface as laid out then. Events of both kinds run in the order queued.
+  void QueuePointer(const ScreenPointer& pointer);
+  ScreenSize screen() const { return settings_.screen; }
+  /// A window's new size (play); takes effect at the next pointer event and drawing.
+  void SetScreenSize(ScreenSize screen) { settings_.screen = screen; }
 
   /// Runs `handler` on `component`, catching and logging whatever it throws.
   /// `handlerName` is the name the log shows ("Start", "OnTriggerEnter", "Win").
@@ -135,9 +146,11 @@ class Engine {
     /// A yield always waits for a later frame, even a wait of 0 seconds.
     long notBeforeFrame = 0;
   };
+  /// On a button (a script's press, release, click), or at a screen point.
   struct PointerEvent {
     Ref<Button> button;
-    Button::Pointer pointer;
+    Button::Pointer pointer = Button::Pointer::Down;
+    std::optional<ScreenPointer> atScreen;
   };
 
   void Install(std::unique_ptr<Scene> scene);
@@ -171,6 +184,7 @@ class Engine {
   PassList updatePass_;
   PassList lateUpdatePass_;
   PassList fixedUpdatePass_;
+  PointerRouter pointerRouter_;
   /// The list a pass walks, taken when it begins; reused so a pass allocates nothing.
   std::vector<Component*> snapshot_;
   std::function<void(const std::string&)> traceListener_;
