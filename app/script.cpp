@@ -1,21 +1,20 @@
 #include "app/script.h"
 
-#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "platform/engine/core/internal/regular_file.h"
+#include "platform/engine/core/internal/utf8.h"
 
 namespace app {
 
 Script Script::Read(const std::filesystem::path& file) {
-  std::error_code ec;
-  // A folder opens as a stream on Linux and reads as empty: refuse it rather than run nothing.
-  if (std::filesystem::is_directory(file, ec))
-    throw ScriptError(file.string(), 0, "is a folder, not a script");
-  std::ifstream in(file);
-  if (!in) throw ScriptError(file.string(), 0, "cannot read the script");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  try {
+    // A folder reads as empty and a FIFO blocks: only a regular file is a script.
+    return Parse(engine::ReadRegularFile(file), file.string());
+  } catch (const engine::FileReadError& e) {
+    throw ScriptError(file.string(), 0, std::string("the script ") + e.what());
+  }
 }
 
 Script Script::Parse(const std::string& text, const std::string& file) {
@@ -24,6 +23,10 @@ Script Script::Parse(const std::string& text, const std::string& file) {
   std::string raw;
   for (int number = 1; std::getline(lines, raw); ++number) {
     ScriptLine line{number, {}};
+    // Words become preference keys, paths and names that the dump writes as JSON.
+    if (const auto bad = engine::FirstInvalidUtf8(raw))
+      throw ScriptError(file, number,
+                        "byte " + std::to_string(*bad + 1) + " of the line is not UTF-8 text");
     std::string word;
     bool inWord = false, quoted = false;
     for (char ch : raw) {

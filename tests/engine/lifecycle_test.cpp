@@ -77,9 +77,10 @@ TEST(Lifecycle, AnErrorInOneHandlerIsLoggedAndTheNextEventAndFrameGoOn) {
   f.Frames(2);
   EXPECT_EQ(std::count(Events().begin(), Events().end(), "B.Update"), 2);
   EXPECT_EQ(std::count(Events().begin(), Events().end(), "A.LateUpdate"), 2);
-  const auto lines = f->log().Lines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_THAT(lines[0], HasSubstr("Recorder.Update [A]: thrown on purpose in Update"));
+  const auto entries = f->log().Entries();  // the same line twice is counted, not kept twice
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_THAT(entries[0].text, HasSubstr("Recorder.Update [A]: thrown on purpose in Update"));
+  EXPECT_EQ(entries[0].count, 2);
 }
 
 TEST(Lifecycle, ANullReferenceIsLoggedWithItsKindAndStopsTheHandlerThere) {

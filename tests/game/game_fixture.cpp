@@ -45,7 +45,8 @@ engine::SceneObject& Game::Find(const std::string& path) {
 
 int Game::LogCount(const std::string& text) {
   int n = 0;
-  for (const auto& line : engine_->log().Lines()) n += line.find(text) != std::string::npos;
+  for (const auto& entry : engine_->log().Entries())
+    if (entry.text.find(text) != std::string::npos) n += entry.count;
   return n;
 }
 

@@ -5,8 +5,7 @@
 // Each subsystem throws its own error kind (`Error`, constructed from the message).
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "platform/engine/core/json.h"
@@ -28,6 +27,12 @@ class DataContext {
     throw Error(subsystem_ + ": [" + file_ + "] " + (pointer_.empty() ? "/" : pointer_) + ": " +
                 what);
   }
+  /// Fails at a value below the one at hand: `relative` is "mass" or "torqueCurve/2/0".
+  [[noreturn]] void FailAt(const std::string& relative, const std::string& what) const {
+    DataContext at(*this);
+    at.set_pointer(pointer_ + "/" + relative);
+    at.Fail(what);
+  }
   /// Fails unless `ok`, the value having the JSON type `expected` describes.
   void Expect(bool ok, const char* expected) const {
     if (!ok) Fail(std::string("expected ") + expected);
@@ -43,19 +48,20 @@ class DataContext {
   std::string pointer_;
 };
 
-/// Reads and parses a JSON file; fails through `ctx` when the file cannot be read, and with the
-/// byte offset of the first fault when it is not JSON.
+/// Reads a data file and parses it as JSON. Only a regular file is read (a folder or a FIFO is
+/// refused at once); the text's arrays and objects nest at most 256 deep and its numbers lie in
+/// double range. On a fault returns nothing and says why in `fault` ("is a FIFO, not a regular
+/// file", "not valid JSON at byte 12: ...").
+std::optional<Json> ReadJsonData(const std::filesystem::path& file, std::string& fault);
+
+/// Reads and parses a JSON file as ReadJsonData does; fails through `ctx` naming the file, with
+/// the byte of the first fault of the text.
 template <class Error>
 Json ReadJsonFile(const std::filesystem::path& file, const DataContext<Error>& ctx) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) ctx.FailFile("cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    ctx.FailFile("not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-  }
+  std::string fault;
+  std::optional<Json> data = ReadJsonData(file, fault);
+  if (!data) ctx.FailFile(fault);
+  return std::move(*data);
 }
 
 }  // namespace engine

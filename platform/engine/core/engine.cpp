@@ -20,6 +20,10 @@ Engine* g_current = nullptr;
 /// Slack when comparing game time with a routine's wait, far below one frame.
 constexpr double kWaitSlack = 1e-6;
 
+/// How the log names a thrown value that is not a std::exception (an int, a string).
+constexpr const char* kForeignThrow = "UnknownException";
+constexpr const char* kForeignMessage = "something that is not a std::exception was thrown";
+
 std::string Demangle(const std::type_info& type) {
   int status = 0;
   char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -80,6 +84,8 @@ void Engine::Frame() {
       log_.Error(e.kind(), "main-loop task", scene_ ? scene_->name() : "", e.what());
     } catch (const std::exception& e) {
       log_.Error(Demangle(typeid(e)), "main-loop task", scene_ ? scene_->name() : "", e.what());
+    } catch (...) {
+      log_.Error(kForeignThrow, "main-loop task", scene_ ? scene_->name() : "", kForeignMessage);
     }
   }
   if (scenes_)
@@ -257,6 +263,11 @@ void Engine::LogHandlerError(Component& component, const char* handlerName,
   else
     log_.Error(Demangle(typeid(e)), Where(component, handlerName), component.object().Path(),
                e.what());
+}
+
+void Engine::LogForeignThrow(Component& component, const char* handlerName) {
+  log_.Error(kForeignThrow, Where(component, handlerName), component.object().Path(),
+             kForeignMessage);
 }
 
 void Engine::DispatchTriggerEnter(Component& component, Collider& other) {

@@ -32,6 +32,16 @@ struct Vec3 {
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+/// The world's extent, in metres: positions lie within +-kMaxWorldCoordinate on each axis (and
+/// box edges are no longer). Beyond it a float's steps are coarser than a centimetre, and the
+/// physics' products of sizes and masses run out of range.
+inline constexpr float kMaxWorldCoordinate = 100000;
+
+inline bool WithinWorld(Vec3 p) {
+  return std::abs(p.x) <= kMaxWorldCoordinate && std::abs(p.y) <= kMaxWorldCoordinate &&
+         std::abs(p.z) <= kMaxWorldCoordinate;
+}
+
 inline Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }

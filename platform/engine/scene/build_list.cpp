@@ -1,9 +1,10 @@
 #include "platform/engine/scene/internal/build_list.h"
 
-#include <fstream>
 #include <set>
 
 #include "platform/engine/core/errors.h"
+#include "platform/engine/core/internal/json_text.h"
+#include "platform/engine/core/internal/regular_file.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(const fs::path& file, const std::string& pointer, const std::string& what) {
-  throw SceneLoadError("content: [" + file.string() + "] " + pointer + ": " + what);
+  throw SceneLoadError("content: [" + file.string() + "] " +
+                       (pointer.empty() ? "" : pointer + ": ") + what);
 }
 
 bool IsInside(const fs::path& file, const fs::path& dir) {
@@ -27,17 +29,26 @@ BuildList BuildList::Load(const fs::path& contentDir) {
   if (!fs::is_directory(contentDir, ec))
     throw SceneLoadError("content: [" + contentDir.string() +
                          "] is not a folder; pass the content folder with --content DIR");
-  const fs::path root = fs::canonical(contentDir);
+  const fs::path root = fs::canonical(contentDir, ec);
+  if (ec)
+    throw SceneLoadError("content: [" + contentDir.string() + "] cannot be read: " + ec.message());
   const fs::path listFile = root / "build.json";
-  std::ifstream in(listFile);
-  if (!in)
-    throw SceneLoadError("content: [" + listFile.string() +
-                         "] cannot be read; a content folder holds build.json");
+  std::string text;
+  try {
+    text = ReadRegularFile(listFile);
+  } catch (const FileReadError& e) {
+    throw SceneLoadError("content: [" + listFile.string() + "] " + e.what() +
+                         "; a content folder holds build.json");
+  }
+  return Parse(text, root, listFile);
+}
+
+BuildList BuildList::Parse(std::string_view text, const fs::path& root, const fs::path& listFile) {
   Json list;
   try {
-    list = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    Fail(listFile, "", std::string("not valid JSON: ") + e.what());
+    list = ParseJsonText(text);
+  } catch (const JsonTextError& e) {
+    Fail(listFile, "", e.what());
   }
   if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
     Fail(listFile, "/scenes", "expected an array of {name, file}");
@@ -56,6 +67,7 @@ BuildList BuildList::Load(const fs::path& contentDir) {
     if (!names.insert(name).second) Fail(listFile, at + "/name", "scene \"" + name + "\" repeats");
     const fs::path relative = item["file"].get<std::string>();
     // Resolved through the file system so that neither ".." nor a link leaves the folder.
+    std::error_code ec;
     const fs::path file = fs::weakly_canonical(root / relative, ec);
     if (ec || relative.is_absolute() || !IsInside(file, root))
       Fail(listFile, at + "/file", "\"" + relative.string() + "\" is outside the content folder");

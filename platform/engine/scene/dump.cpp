@@ -42,4 +42,8 @@ Json DumpEngine(Engine& engine) {
           {"log", engine.log().Lines()}};
 }
 
+std::string DumpText(const Json& dump) {
+  return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace engine

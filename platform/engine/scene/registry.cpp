@@ -1,5 +1,6 @@
 #include "platform/engine/scene/registry.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -75,11 +76,25 @@ void FieldCodec<int>::Read(const Json& j, int& out, const LoadContext& ctx) {
   out = static_cast<int>(wide);
 }
 
+float ReadFloat(const Json& j, const DataContext<SceneLoadError>& ctx) {
+  ctx.Expect(j.is_number(), "a number");
+  const double value = j.get<double>();
+  if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+    ctx.Fail("expected a number within +-3.4e38 (a float)");
+  return static_cast<float>(value);
+}
+
 void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, const LoadContext& ctx) {
   ctx.Expect(
       j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number(),
       "an array of three numbers");
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  float xyz[3];
+  DataContext<SceneLoadError> item(ctx);  // the place alone, not the scene's lookups
+  for (size_t i = 0; i < 3; ++i) {
+    item.set_pointer(ctx.pointer() + "/" + std::to_string(i));
+    xyz[i] = ReadFloat(j[i], item);
+  }
+  out = {xyz[0], xyz[1], xyz[2]};
 }
 
 void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, const LoadContext& ctx) {

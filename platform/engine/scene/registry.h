@@ -49,6 +49,10 @@ struct ComponentType {
   unsigned passes = kEveryPass;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  /// The type's own rules over its fields as a whole (a mass above 0, a torque curve that
+  /// rises), run by the loader once every field of a component is read. `ctx` points at the
+  /// component; a check fails through `ctx.FailAt("field/index", ...)`.
+  std::vector<std::function<void(const Component&, const LoadContext&)>> checks;
 
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;
@@ -75,6 +79,14 @@ class TypeRegistration {
            Codec::Read(j, static_cast<T&>(c).*member, ctx);
          },
          [member](const Component& c) { return Codec::Dump(static_cast<const T&>(c).*member); }});
+    return *this;
+  }
+  /// Adds a rule the loader checks once the component's fields are read (see
+  /// ComponentType::checks).
+  TypeRegistration& Check(std::function<void(const T&, const LoadContext&)> check) {
+    type_.checks.push_back([check = std::move(check)](const Component& c, const LoadContext& ctx) {
+      check(static_cast<const T&>(c), ctx);
+    });
     return *this;
   }
   TypeRegistration& Method(std::string name, void (T::*method)()) {
@@ -151,12 +163,12 @@ struct FieldCodec<int> {
   static Json Dump(const int& v) { return v; }
 };
 
+/// A number that fits a float (JSON numbers are doubles: 1e39 would become infinity).
+float ReadFloat(const Json& j, const DataContext<SceneLoadError>& ctx);
+
 template <>
 struct FieldCodec<float> {
-  static void Read(const Json& j, float& out, const LoadContext& ctx) {
-    ctx.Expect(j.is_number(), "a number");
-    out = j.get<float>();
-  }
+  static void Read(const Json& j, float& out, const LoadContext& ctx) { out = ReadFloat(j, ctx); }
   static Json Dump(const float& v) { return v; }
 };
 

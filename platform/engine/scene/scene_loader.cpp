@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/data_context.h"
 #include "platform/engine/core/errors.h"
+#include "platform/engine/core/internal/json_text.h"
 #include "platform/engine/scene/load_context.h"
 #include "platform/engine/scene/registry.h"
 
@@ -109,6 +110,9 @@ class Builder {
       } else if (key == "position") {
         Vec3 p;
         FieldCodec<Vec3>::Read(value, p, ctx_);
+        if (!WithinWorld(p))
+          ctx_.Fail("expected a position within +-" +
+                    std::to_string(static_cast<int>(kMaxWorldCoordinate)) + " m on each axis");
         object.SetLocalPosition(p);
       } else if (key == "rotation") {
         Vec3 euler;
@@ -162,6 +166,8 @@ class Builder {
       if (!field) ctx_.Fail(p.type->name + " has no field \"" + key + "\"");
       field->read(*p.component, value, ctx_);
     }
+    At(p.pointer);
+    for (const auto& check : p.type->checks) check(*p.component, ctx_);
   }
 
   LoadContext ctx_;
@@ -172,6 +178,14 @@ class Builder {
 
 Json ReadSceneFile(const std::filesystem::path& file) {
   return ReadJsonFile(file, DataContext<SceneLoadError>("scene", file.string()));
+}
+
+Json ParseSceneText(std::string_view text, const std::string& fileLabel) {
+  try {
+    return ParseJsonText(text);
+  } catch (const JsonTextError& e) {
+    DataContext<SceneLoadError>("scene", fileLabel).FailFile(e.what());
+  }
 }
 
 std::unique_ptr<Scene> BuildScene(const Json& data, const std::string& sceneName,

@@ -64,6 +64,10 @@ std::unique_ptr<Scene> SceneManager::TakeDueScene(double now) {
     scene = BuildScene(data, entry.name, entry.label);
   } catch (const SceneLoadError& e) {
     engine_.log().Write(std::string(e.what()) + "; the current scene stays");
+  } catch (const std::exception& e) {
+    // Not the data's fault (out of memory, say): the switch is off all the same.
+    engine_.log().Write("scene: [" + entry.label + "] cannot be loaded: " + e.what() +
+                        "; the current scene stays");
   }
   for (auto& op : due) {
     op->done_ = true;

@@ -116,6 +116,8 @@ class Engine {
       handler();
     } catch (const std::exception& e) {
       LogHandlerError(component, handlerName, e);
+    } catch (...) {
+      LogForeignThrow(component, handlerName);
     }
   }
   void DispatchTriggerEnter(Component& component, Collider& other);
@@ -161,6 +163,8 @@ class Engine {
   /// Runs `handler` on the components of `list` that are still live when their turn comes.
   void RunPass(const PassList& list, const char* handlerName, void (Component::*handler)());
   void LogHandlerError(Component& component, const char* handlerName, const std::exception& e);
+  /// Logs a thrown value that is not a std::exception (an int, a string literal).
+  void LogForeignThrow(Component& component, const char* handlerName);
   /// Resumes one routine; returns false when it is over.
   bool Resume(RoutineSlot& slot);
   /// Files a routine that goes on under what it yielded: physics waits in their own list,

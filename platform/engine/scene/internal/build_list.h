@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/core/json.h"
@@ -31,6 +32,10 @@ class BuildList {
   /// Throws SceneLoadError naming the file when the folder or the list is missing or bad, a
   /// name repeats, or a file path leaves the content folder.
   static BuildList Load(const std::filesystem::path& contentDir);
+  /// The list in `text`, as Load reads it from `listFile` in the content folder `root` (an
+  /// absolute, canonical path). Throws SceneLoadError.
+  static BuildList Parse(std::string_view text, const std::filesystem::path& root,
+                         const std::filesystem::path& listFile);
 
   /// A list of scenes given as data, in order; for tests that need no files.
   static BuildList FromData(std::vector<std::pair<std::string, nlohmann::ordered_json>> scenes);

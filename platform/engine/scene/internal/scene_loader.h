@@ -13,14 +13,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/core/json.h"
 #include "platform/engine/scene/scene.h"
 
 namespace engine {
 
-/// Reads and parses a scene file; throws SceneLoadError with the byte offset of bad JSON.
+/// Reads and parses a scene file; throws SceneLoadError for a file that is missing or not a
+/// regular file, and for bad JSON (with its byte offset).
 Json ReadSceneFile(const std::filesystem::path& file);
+/// Parses scene text; `fileLabel` names it in errors. Throws SceneLoadError.
+Json ParseSceneText(std::string_view text, const std::string& fileLabel);
 
 /// Builds a scene named `sceneName` from parsed data; `fileLabel` names it in errors.
 std::unique_ptr<Scene> BuildScene(const Json& data, const std::string& sceneName,

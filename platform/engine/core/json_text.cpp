@@ -1,0 +1,93 @@
+#include "platform/engine/core/internal/json_text.h"
+
+#include "platform/engine/core/data_context.h"
+#include "platform/engine/core/internal/regular_file.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+/// Throws when arrays and objects nest deeper than the limit, outside strings. The parser
+/// checks everything else; this only needs to be right for text that is otherwise valid.
+void CheckDepth(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth)
+        throw JsonTextError("arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) +
+                            " levels at byte " + std::to_string(i));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+/// The byte of the first number outside strings that is beyond double range, if any.
+std::optional<size_t> FindOverflowingNumber(std::string_view text) {
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      size_t end = i;
+      while (end < text.size() && std::strchr("+-.0123456789eE", text[end]) && text[end] != '\0')
+        ++end;
+      const std::string number(text.substr(i, end - i));
+      if (std::isinf(std::strtod(number.c_str(), nullptr))) return i;
+      i = end - 1;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Json ParseJsonText(std::string_view text) {
+  CheckDepth(text);
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw JsonTextError("not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+  } catch (const Json::out_of_range& e) {
+    // The parser names no byte for a number beyond double range (1e400).
+    const auto at = FindOverflowingNumber(text);
+    throw JsonTextError("a number " + (at ? "at byte " + std::to_string(*at) + " " : "") +
+                        "is beyond double range: " + e.what());
+  } catch (const Json::exception& e) {
+    throw JsonTextError(std::string("not valid JSON: ") + e.what());
+  }
+}
+
+std::optional<Json> ReadJsonData(const std::filesystem::path& file, std::string& fault) {
+  try {
+    return ParseJsonText(ReadRegularFile(file));
+  } catch (const FileReadError& e) {
+    fault = e.what();
+  } catch (const JsonTextError& e) {
+    fault = e.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
