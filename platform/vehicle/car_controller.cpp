@@ -75,16 +75,8 @@ void CarController::OnStart() {
 void CarController::Build() {
   body_ = GetComponent<engine::RigidBody>();
   if (!body_) throw engine::NullReferenceError("a CarController needs a RigidBody on its object");
-  if (gearRatios.empty()) throw std::invalid_argument("gearRatios is empty");
-  if (torqueCurve.empty()) throw std::invalid_argument("torqueCurve is empty");
-  for (size_t i = 1; i < torqueCurve.size(); ++i)
-    if (!(torqueCurve[i].rpm > torqueCurve[i - 1].rpm))
-      throw std::invalid_argument("torqueCurve must go up in rpm");
-  if (!(wheelRadius > 0)) throw std::invalid_argument("wheelRadius must be above 0");
-  if (!(rearBiasPercent >= 0 && rearBiasPercent <= 100))
-    throw std::invalid_argument("rearBiasPercent must be within 0..100");
-  if (!(rollingResistance >= 0)) throw std::invalid_argument("rollingResistance must be 0 or more");
-  if (!(dragCoefficient >= 0)) throw std::invalid_argument("dragCoefficient must be 0 or more");
+  if (const auto fault = FindTableFault(*this))
+    throw std::invalid_argument(fault->field + ": " + fault->what);
 
   engine::PhysicsWorld& world = object().scene().physics();
   btRigidBody* chassis = body_->native();
@@ -260,6 +252,34 @@ void CarController::DumpState(engine::Json& out) const {
   out["steer"] = inputs_.steer;
   out["wheelTorque"] =
       engine::Json::array({wheelTorque_[0], wheelTorque_[1], wheelTorque_[2], wheelTorque_[3]});
+}
+
+std::optional<TableFault> FindTableFault(const CarController& car) {
+  if (car.gearRatios.empty()) return TableFault{"gearRatios", "expected at least one gear ratio"};
+  for (size_t i = 0; i < car.gearRatios.size(); ++i)
+    if (!(car.gearRatios[i] > 0))
+      return TableFault{"gearRatios/" + std::to_string(i), "expected a gear ratio above 0"};
+  if (!(car.finalDrive > 0)) return TableFault{"finalDrive", "expected a ratio above 0"};
+  if (car.torqueCurve.empty())
+    return TableFault{"torqueCurve", "expected at least one point [rpm, newton-metres]"};
+  for (size_t i = 0; i < car.torqueCurve.size(); ++i) {
+    const std::string at = "torqueCurve/" + std::to_string(i);
+    if (!(car.torqueCurve[i].rpm >= 0)) return TableFault{at + "/0", "expected 0 rpm or more"};
+    if (i > 0 && !(car.torqueCurve[i].rpm > car.torqueCurve[i - 1].rpm))
+      return TableFault{at + "/0",
+                        "expected an engine speed above the point before's: the "
+                        "curve's rpm must rise"};
+    if (!(car.torqueCurve[i].torque >= 0))
+      return TableFault{at + "/1", "expected a torque of 0 or more"};
+  }
+  if (!(car.rearBiasPercent >= 0 && car.rearBiasPercent <= 100))
+    return TableFault{"rearBiasPercent", "expected a percentage within 0..100"};
+  if (!(car.wheelRadius > 0)) return TableFault{"wheelRadius", "expected a radius above 0"};
+  if (!(car.rollingResistance >= 0))
+    return TableFault{"rollingResistance", "expected a coefficient of 0 or more"};
+  if (!(car.dragCoefficient >= 0))
+    return TableFault{"dragCoefficient", "expected a coefficient of 0 or more"};
+  return std::nullopt;
 }
 
 void SetDrivetrain(const engine::Ref<CarController>& controller, Drivetrain choice) {

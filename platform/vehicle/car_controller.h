@@ -13,6 +13,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/component.h"
@@ -183,6 +185,18 @@ class CarController : public engine::Component {
   Pedals inputs_;
   std::array<float, 4> wheelTorque_{};
 };
+
+/// A fault in a car's tables: the field, as a JSON pointer below the component
+/// ("torqueCurve/2/0"), and what is wrong with it.
+struct TableFault {
+  std::string field;
+  std::string what;
+};
+
+/// The first fault of the tables the car is built from (gear ratios, torque curve, drive bias,
+/// wheel radius, resistances), or nothing. The scene loader refuses a car with one, and the
+/// controller checks again when it starts, for a car set up in code.
+std::optional<TableFault> FindTableFault(const CarController& car);
 
 /// Stores `choice` on the controller, which uses it from the next physics step. For a missing
 /// or destroyed controller, or a choice outside 0..3, it writes an error line to the engine's

@@ -23,7 +23,11 @@ struct FieldCodec<vehicle::TorquePoint> {
   static void Read(const Json& j, vehicle::TorquePoint& out, const LoadContext& ctx) {
     ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(),
                "a torque point [rpm, newton-metres]");
-    out = {j[0].get<float>(), j[1].get<float>()};
+    LoadContext item(ctx);
+    item.set_pointer(ctx.pointer() + "/0");
+    out.rpm = engine::ReadFloat(j[0], item);
+    item.set_pointer(ctx.pointer() + "/1");
+    out.torque = engine::ReadFloat(j[1], item);
   }
   static Json Dump(const vehicle::TorquePoint& v) { return Json::array({v.rpm, v.torque}); }
 };
@@ -77,7 +81,10 @@ void RegisterVehicleComponents(engine::ComponentRegistry& registry) {
       .Field("drivetrain", &CarController::drivetrain)
       .Field("rearBiasPercent", &CarController::rearBiasPercent)
       .Field("controls", &CarController::controls)
-      .Method("KillEngine", &CarController::KillEngine);
+      .Method("KillEngine", &CarController::KillEngine)
+      .Check([](const CarController& car, const engine::LoadContext& ctx) {
+        if (const auto fault = FindTableFault(car)) ctx.FailAt(fault->field, fault->what);
+      });
 }
 
 }  // namespace vehicle
