@@ -17,22 +17,16 @@ AdsHost::AdsHost(Runner& runner) : sdk_(std::make_unique<ads::Sdk>()) {
     sdk.SetTraceHandler([&r](const std::string& line) { r.PrintTrace("ads: " + line); });
   });
   runner.AddTickHook([&sdk](double seconds) { sdk.AdvanceClock(seconds); });
-  runner.AddDumpHook(
-      [&sdk](engine::Json& state) { state["ads"] = engine::Json::parse(sdk.State().dump()); });
+  runner.AddDumpHook([&sdk](engine::Json& state) {
+    state["ads"] = engine::Json::parse(
+        sdk.State().dump(-1, ' ', false, engine::Json::error_handler_t::replace));
+  });
   runner.commands().Add("ads", [&sdk](const CommandArgs& a) -> Command {
-    static const char* kUsage =
-        "ads fill|nofill banner|interstitial|rewarded, ads close, ads reward [TYPE AMOUNT], "
-        "ads auto, ads manual";
-    if (a.count() == 0) throw CommandError(std::string("usage: ") + kUsage);
     std::vector<std::string> words;
     for (size_t i = 0; i < a.count(); ++i) words.push_back(a[i]);
-    const std::string& verb = words.front();
-    if (verb != "fill" && verb != "nofill" && verb != "close" && verb != "reward" &&
-        verb != "auto" && verb != "manual")
-      throw CommandError("unknown ads word \"" + verb + "\"; usage: " + kUsage);
-    return [&sdk, words](Runner&) {
-      if (auto error = ads::RunCommand(sdk, words)) throw CommandError(*error);
-    };
+    ads::ParsedCommand parsed = ads::ParseCommand(words);
+    if (!parsed.run) throw CommandError(parsed.error);
+    return [&sdk, run = std::move(parsed.run)](Runner&) { run(sdk); };
   });
 }
 

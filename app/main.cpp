@@ -1,6 +1,7 @@
 // finishline: the game's executable.
 
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "app/play.h"
@@ -43,12 +44,11 @@ int main(int argc, char** argv) {
   CLI::App* run = cli.add_subcommand("run", "Run the game headless, driven by SCRIPT");
   run->add_option("SCRIPT", options.script, "The run script")->required();
   AddGameOptions(*run, options);
-  run->add_option("--dt", options.frameSeconds, "Game time per frame, in seconds")
-      ->check(CLI::Range(1e-4, 1.0))
+  // The runner checks the values (a range check lets NaN through).
+  run->add_option("--dt", options.frameSeconds, "Game time per frame, in seconds (0.0001 .. 1)")
       ->capture_default_str();
   run->add_option("--load-seconds", options.loadSeconds,
-                  "Minimum game time of an asynchronous scene load, in seconds")
-      ->check(CLI::Range(0.0, 60.0))
+                  "Minimum game time of an asynchronous scene load, in seconds (0 .. 60)")
       ->capture_default_str();
   run->add_flag("--trace", options.trace, "Print a line for each notable event");
 
@@ -65,6 +65,15 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
 
-  if (playCommand->parsed()) return app::Play(play, std::cout, std::cerr);
-  return app::Run(options, std::cout, std::cerr);
+  // The runner reports every fault of the input itself; what reaches here is the platform's
+  // own, and still ends with a message and a status, never an abort.
+  try {
+    if (playCommand->parsed()) return app::Play(play, std::cout, std::cerr);
+    return app::Run(options, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "finishline: internal error: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "finishline: internal error: something that is not a std::exception was thrown\n";
+  }
+  return 1;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "platform/engine/core/errors.h"
 #include "platform/engine/core/runtime.h"
@@ -185,9 +186,11 @@ void Runner::AddEngineCommands() {
   });
   commands_.Add("dump", [](const CommandArgs& a) -> Command {
     a.Expect(0, 1, "dump [PATH]");
-    if (a.count() == 0) return [](Runner& r) { r.out() << r.Dump().dump() << "\n"; };
+    if (a.count() == 0) return [](Runner& r) { r.out() << engine::DumpText(r.Dump()) << "\n"; };
     const std::string path = a[0];
-    return [path](Runner& r) { r.out() << engine::DumpObject(r.Resolve(path)).dump() << "\n"; };
+    return [path](Runner& r) {
+      r.out() << engine::DumpText(engine::DumpObject(r.Resolve(path))) << "\n";
+    };
   });
   commands_.Add("quit", [](const CommandArgs& a) -> Command {
     a.Expect(0, 0, "quit");
@@ -195,7 +198,26 @@ void Runner::AddEngineCommands() {
   });
 }
 
+std::optional<std::string> RunOptions::Fault() const {
+  // Written so that NaN fails every test.
+  const auto within = [](double v, double low, double high) { return v >= low && v <= high; };
+  const auto show = [](double v) {
+    std::ostringstream text;
+    text << v;
+    return text.str();
+  };
+  if (!within(frameSeconds, 1e-4, 1))
+    return "--dt: expected seconds per frame within 0.0001 .. 1, not " + show(frameSeconds);
+  if (!within(loadSeconds, 0, 60))
+    return "--load-seconds: expected seconds within 0 .. 60, not " + show(loadSeconds);
+  return std::nullopt;
+}
+
 int Runner::Open(const std::optional<std::string>& startScene) {
+  if (const auto fault = options_.Fault()) {
+    err_ << "finishline: " << *fault << "\n";
+    return 2;
+  }
   std::filesystem::path prefsPath;
   try {
     prefsPath = options_.prefs ? *options_.prefs : engine::DefaultPreferencePath();
@@ -234,48 +256,55 @@ int Runner::Open(const std::optional<std::string>& startScene) {
   return 0;
 }
 
+CompiledScript Runner::Compile(const Script& script) const {
+  CompiledScript compiled;
+  for (const ScriptLine& line : script.lines) {
+    const std::string& name = line.words.front();
+    try {
+      CommandArgs args(line);
+      if (name == "start") {
+        if (&line != &script.lines.front())
+          throw CommandError("start must be the first command of the script");
+        args.Expect(1, 1, "start SCENE");
+        compiled.startScene = args[0];
+        continue;
+      }
+      const CommandCompiler* compiler = commands_.Find(name);
+      if (!compiler) throw CommandError("unknown command \"" + name + "\"");
+      compiled.steps.push_back({line.number, (*compiler)(args)});
+    } catch (const CommandError& e) {
+      throw ScriptError(script.file, line.number, e.what());
+    }
+  }
+  return compiled;
+}
+
 int Runner::Run() {
-  struct Compiled {
-    int line;
-    Command command;
-  };
-  std::vector<Compiled> program;
-  std::optional<std::string> startScene;
+  CompiledScript program;
   Script script;
   try {
     script = Script::Read(options_.script);
-    for (const ScriptLine& line : script.lines) {
-      const std::string& name = line.words.front();
-      try {
-        CommandArgs args(line);
-        if (name == "start") {
-          if (&line != &script.lines.front())
-            throw CommandError("start must be the first command of the script");
-          args.Expect(1, 1, "start SCENE");
-          startScene = args[0];
-          continue;
-        }
-        const CommandCompiler* compiler = commands_.Find(name);
-        if (!compiler) throw CommandError("unknown command \"" + name + "\"");
-        program.push_back({line.number, (*compiler)(args)});
-      } catch (const CommandError& e) {
-        throw ScriptError(script.file, line.number, e.what());
-      }
-    }
+    program = Compile(script);
   } catch (const ScriptError& e) {
     err_ << "finishline: " << e.what() << "\n";
     return 2;
   }
 
-  if (const int status = Open(startScene); status != 0) return status;
+  if (const int status = Open(program.startScene); status != 0) return status;
 
-  for (const Compiled& step : program) {
+  for (const CompiledScript::Step& step : program.steps) {
     if (engine_->app().quitRequested()) break;
+    const auto where = [&] { return script.file + ":" + std::to_string(step.line) + ": "; };
     try {
       step.command(*this);
     } catch (const CommandError& e) {
-      err_ << "finishline: " << ScriptError(script.file, step.line, e.what()).what() << "\n";
+      err_ << "finishline: " << where() << e.what() << "\n";
       return 2;
+    } catch (const engine::EngineError& e) {
+      // The platform cannot go on (a store another process holds locked, a damaged page): the
+      // script is not at fault, and nothing it has not reached runs.
+      err_ << "finishline: " << where() << e.what() << "; the run stops here\n";
+      return 1;
     }
   }
   out_.flush();

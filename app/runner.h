@@ -24,13 +24,18 @@ struct RunOptions {
   std::optional<std::filesystem::path> prefs;
   /// A system-language name ("Spanish"); the environment's locale when unset.
   std::optional<std::string> systemLanguage;
+  /// Game time per frame, 0.0001 .. 1 seconds.
   double frameSeconds = 1.0 / 60.0;
+  /// Minimum game time of an asynchronous load, 0 .. 60 seconds.
   double loadSeconds = 0;
   bool trace = false;
   /// Pixels of the screen that `screenshot` renders, pointer events at screen points meet (and
   /// play's window opens with).
   int screenWidth = 1280;
   int screenHeight = 720;
+
+  /// What is wrong with the values ("--dt: ..."), or nothing.
+  std::optional<std::string> Fault() const;
 };
 
 /// A fault of one command, at compile or at run time; the runner adds file and line.
@@ -69,17 +74,32 @@ class CommandTable {
   std::map<std::string, CommandCompiler> compilers_;
 };
 
+/// A script turned into commands, every word of every line checked.
+struct CompiledScript {
+  struct Step {
+    int line;
+    Command command;
+  };
+  /// The scene a `start` line names.
+  std::optional<std::string> startScene;
+  std::vector<Step> steps;
+};
+
 class Runner {
  public:
   Runner(RunOptions options, std::ostream& out, std::ostream& err);
   ~Runner();
 
   /// Compiles the whole script, then runs it. Returns the exit status: 0 done, 2 for a script
-  /// or content error (reported on `err` with file and line).
+  /// or content error (reported on `err` with file and line), 1 when the platform cannot go on
+  /// (the preference store cannot be read).
   int Run();
+  /// Checks every line of `script` and turns it into commands; throws ScriptError at the first
+  /// fault. Needs no engine.
+  CompiledScript Compile(const Script& script) const;
   /// Builds the engine on the content and the store, runs the start hooks and starts
   /// `startScene` (the build list's first scene when unset). Returns 0, or 2 with the reason on
-  /// `err`. Run does this itself; play calls it and then ticks the loop.
+  /// `err` (bad option values among them). Run does this itself; play calls it and then ticks the loop.
   int Open(const std::optional<std::string>& startScene);
 
   CommandTable& commands() { return commands_; }

@@ -1,6 +1,9 @@
 #include "app/vehicle_commands.h"
 
+#include <cmath>
+
 #include "app/runner.h"
+#include "platform/engine/core/math.h"
 #include "platform/engine/physics/teleport.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/global_settings.h"
@@ -24,8 +27,15 @@ void AddVehicleCommands(Runner& runner) {
   runner.commands().Add("teleport", [](const CommandArgs& a) -> Command {
     a.Expect(4, 4, "teleport PATH X Y Z");
     const std::string path = a[0];
-    const engine::Vec3 to{static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2)),
-                          static_cast<float>(a.Number(3))};
+    double xyz[3];
+    for (size_t i = 0; i < 3; ++i) {
+      xyz[i] = a.Number(i + 1);
+      if (!(std::abs(xyz[i]) <= engine::kMaxWorldCoordinate))
+        throw CommandError("\"" + a[i + 1] + "\" is beyond the world: a position lies within " +
+                           "+-100000 m on each axis");
+    }
+    const engine::Vec3 to{static_cast<float>(xyz[0]), static_cast<float>(xyz[1]),
+                          static_cast<float>(xyz[2])};
     return [path, to](Runner& r) { engine::Teleport(r.Resolve(path), to); };
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The run script's `ads` words.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,16 @@
 namespace ads {
 
 class Sdk;
+
+/// One `ads` line checked: the action it takes on an SDK, or (with no action) what is wrong.
+struct ParsedCommand {
+  std::function<void(Sdk&)> run;
+  std::string error;
+};
+
+/// Checks every word of an `ads` line (the words after "ads", as below) without an SDK, so a
+/// script is refused whole before anything runs.
+ParsedCommand ParseCommand(const std::vector<std::string>& words);
 
 /// Performs one `ads` line of a run script on `sdk`; `words` are the words after "ads":
 ///   fill banner|interstitial|rewarded    complete the pending loads of that kind as filled

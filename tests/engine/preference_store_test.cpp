@@ -163,7 +163,7 @@ TEST(PrefsMemory, ReadsTakeTheDefaultUntilAWriteAndTheLastWriteWins) {
 
 TEST(PrefsMemory, StoresInMemoryAreSeparateAndMoveWithTheirData) {
   PreferenceStore first = PreferenceStore::InMemory();
-  PreferenceStore second(":memory:");
+  PreferenceStore second = PreferenceStore::InMemory();
   first.SetInt("k", 1);
   EXPECT_FALSE(second.HasKey("k"));
 
@@ -173,6 +173,40 @@ TEST(PrefsMemory, StoresInMemoryAreSeparateAndMoveWithTheirData) {
   EXPECT_FALSE(moved.HasKey("k"));
   moved.SetInt("k", 2);
   EXPECT_EQ(moved.GetInt("k", 0), 2);
+}
+
+TEST_F(PrefsFile, AKeyThatIsNotUtf8IsRefusedAndOneStoredByHandStillReads) {
+  PreferenceStore store(file_);
+  for (const std::string& key : {std::string("\xff\xfe"), std::string("level\xC3"),
+                                 std::string("\xED\xA0\x80"), std::string("ok\x80")}) {
+    EXPECT_NE(RefusalMessage([&] { store.SetInt(key, 1); }).find("the key is not UTF-8 text"),
+              std::string::npos);
+  }
+  EXPECT_TRUE(store.All().empty());
+
+  RawDb(file_).Exec("INSERT INTO prefs VALUES (CAST(X'FF41' AS TEXT), 5)");
+  EXPECT_EQ(store.All(), (Entries{{"\xff"
+                                   "A",
+                                   5}}));
+  EXPECT_EQ(store.GetInt("\xff"
+                         "A",
+                         0),
+            5);
+}
+
+TEST_F(PrefsFile, AStoreIsAlwaysOpenedAsAPlainFileNameNeverAsAUri) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  for (const std::string name : {"file:prefs.db?mode=memory", ":memory:", "file:sub/prefs.db",
+                                 "file:prefs.db?vfs=none&mode=ro"}) {
+    {
+      PreferenceStore store{fs::path(name)};
+      store.SetInt("kept", 3);
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir_ / name)) << name;
+    EXPECT_EQ(PreferenceStore{fs::path(name)}.GetInt("kept", 0), 3) << name;
+  }
+  fs::current_path(before);
 }
 
 TEST_F(PrefsFile, KeyLengthIsLimitedTo1024BytesAndALongerKeyChangesNothing) {

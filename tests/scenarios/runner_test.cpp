@@ -13,6 +13,7 @@
 #include "app/run.h"
 #include "platform/engine/prefs/internal/preference_store.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/scenarios/runner_fixture.h"
 #include "tests/scenarios/source_dir.h"
 
 namespace {
@@ -20,42 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
+using scenario::RunnerTest;
+using scenario::RunResult;
 using scenario::SourceDir;
-
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-class RunnerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app::RegisterAllComponents();
-    enginetest::RegisterTestComponents();
-    dir_ = fs::temp_directory_path() / ("finishline-runner-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  RunResult Run(const std::string& scriptText, app::RunOptions options = {}) {
-    const fs::path script = dir_ / "test.script";
-    std::ofstream(script) << scriptText;
-    return RunFile(script, std::move(options));
-  }
-  RunResult RunFile(const fs::path& script, app::RunOptions options = {}) {
-    options.script = script;
-    if (options.content == "content")
-      options.content = SourceDir() / "tests/scenarios/fixtures/basic";
-    if (!options.prefs) options.prefs = dir_ / ("prefs-" + std::to_string(runs_++) + ".db");
-    std::ostringstream out, err;
-    const int status = app::Run(options, out, err);
-    return {status, out.str(), err.str()};
-  }
-
-  fs::path dir_;
-  int runs_ = 0;
-};
 
 struct Recorded {
   const char* script;   // under tests/scenarios/, with its output in NAME.expected
@@ -150,10 +118,10 @@ TEST_F(RunnerTest, AMissingContentFolderIsAClearErrorNotACrash) {
 TEST_F(RunnerTest, AMissingScriptIsAClearError) {
   const RunResult r = RunFile(dir_ / "missing.script");
   EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, HasSubstr("missing.script:0: cannot read the script"));
+  EXPECT_THAT(r.err, HasSubstr("missing.script:0: the script cannot be read"));
   const RunResult folder = RunFile(dir_);
   EXPECT_EQ(folder.status, 2);
-  EXPECT_THAT(folder.err, HasSubstr(":0: is a folder, not a script"));
+  EXPECT_THAT(folder.err, HasSubstr(":0: the script is a folder, not a file"));
 }
 
 TEST_F(RunnerTest, PointersAtScreenPointsMeetTheInterfaceLaidOutOnTheRunsScreen) {

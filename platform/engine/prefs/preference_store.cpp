@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/engine/core/internal/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -101,6 +103,16 @@ class ResetOnExit {
   sqlite3_stmt* statement_;
 };
 
+constexpr const char* kMemoryName = ":memory:";
+
+// The name SQLite is given for a file: always a plain file name. This build of SQLite reads a
+// name that starts with "file:" as a URI (whose query can ask for a database in memory, or other
+// modes), and ":memory:" as no file at all, so a relative path is given as "./path", which
+// starts with neither. An absolute path starts with '/'.
+std::string SqliteFileName(const fs::path& path) {
+  return path.is_absolute() ? path.string() : "./" + path.string();
+}
+
 bool IsPermissionError(int code) {
   const int primary = code & 0xFF;
   return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
@@ -119,10 +131,21 @@ void PreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) con
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& path, PreferenceAccess access)
     : label_(path.string()) {
-  if (label_.empty()) {
-    throw PreferenceError("prefs: no preference file named (give a path, or \":memory:\")");
-  }
+  if (label_.empty()) throw PreferenceError("prefs: no preference file named");
   OpenFile(path, access);
+  PrepareStatements();
+}
+
+PreferenceStore::PreferenceStore(MemoryTag) : label_(":memory:") {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(
+      kMemoryName, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  db_.reset(raw);
+  if (rc != SQLITE_OK || !Configure(true)) ThrowOpen(sqlite3_errmsg(db_.get()));
+  PrepareStatements();
+}
+
+void PreferenceStore::PrepareStatements() {
   // Preparing every statement now checks the table's shape at open, not at the first write.
   select_ = Prepare(kSelectSql);
   upsert_ = Prepare(kUpsertSql);
@@ -130,7 +153,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path, PreferenceAc
 }
 
 PreferenceStore PreferenceStore::InMemory() {
-  return PreferenceStore(":memory:");
+  return PreferenceStore(MemoryTag{});
 }
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
@@ -138,11 +161,11 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = defaul
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::OpenFile(const std::filesystem::path& path, PreferenceAccess access) {
-  const bool inMemory = label_ == ":memory:";
+  const std::string name = SqliteFileName(path);
   const auto open = [&](int flags) {
     sqlite3* raw = nullptr;
     // SQLite hands back a connection even when the open fails; it carries the message.
-    const int rc = sqlite3_open_v2(label_.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     return rc;
   };
@@ -150,7 +173,7 @@ void PreferenceStore::OpenFile(const std::filesystem::path& path, PreferenceAcce
   std::string firstError;
   if (access == PreferenceAccess::kReadWrite) {
     const fs::path folder = path.parent_path();
-    if (!inMemory && !folder.empty()) {
+    if (!folder.empty()) {
       std::error_code error;
       fs::create_directories(folder, error);
       if (error) ThrowOpen("cannot create the folder " + folder.string() + ": " + error.message());
@@ -221,6 +244,10 @@ std::optional<int> PreferenceStore::Read(std::string_view key) const {
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
   CheckOpen();
+  if (FirstInvalidUtf8(key)) {
+    throw PreferenceError("prefs: [" + label_ + "] cannot write " + QuoteKey(RepairUtf8(key)) +
+                          ": the key is not UTF-8 text");
+  }
   if (key.size() > kMaxKeyBytes) {
     throw PreferenceError("prefs: [" + label_ + "] cannot write " + QuoteKey(key) +
                           ": the key is " + std::to_string(key.size()) +

@@ -43,7 +43,8 @@ class PreferenceStore {
   /// Longest key a write accepts, in bytes of UTF-8.
   static constexpr std::size_t kMaxKeyBytes = 1024;
 
-  /// Opens the database at `path`, or a private in-memory one when `path` is ":memory:".
+  /// Opens the database file at `path`, always as a plain file name: "file:x?mode=memory" and
+  /// ":memory:" are files of those names (relative to the working folder).
   /// Throws PreferenceError naming the path when the file is not an SQLite database, holds a
   /// `prefs` table of another shape, or cannot be opened at all, or when its folder cannot be
   /// created.
@@ -72,7 +73,7 @@ class PreferenceStore {
 
   /// Stores `value` under `key` (any UTF-8 text up to kMaxKeyBytes, the empty key included),
   /// durably, in one transaction. Throws PreferenceError, changing nothing, when the store
-  /// refuses: read-only file, full disk, a key that is too long, any SQLite error.
+  /// refuses: read-only file, full disk, a key that is too long or not UTF-8, any SQLite error.
   void SetInt(std::string_view key, int value);
 
   /// Every readable key and value, sorted by key (byte order of the UTF-8), for the state dump.
@@ -90,7 +91,10 @@ class PreferenceStore {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+  struct MemoryTag {};
+  explicit PreferenceStore(MemoryTag);
   void OpenFile(const std::filesystem::path& path, PreferenceAccess access);
+  void PrepareStatements();
   bool Configure(bool writable);
   Statement Prepare(const char* sql) const;
   void CheckOpen() const;
