@@ -103,6 +103,17 @@ void CarController::Build() {
     btWheelInfo& wheel = vehicle_->addWheel(ToBt(positions[i]), down, axle, suspensionRestLength,
                                             wheelRadius, tuning, i < 2);
     wheel.m_rollInfluence = rollInfluence;
+    // Bullet leaves what its first step computes unset, and the first fixed step reads the
+    // load before that: a wheel starts off the ground, unloaded, not skidding.
+    wheel.m_wheelsSuspensionForce = 0;
+    wheel.m_skidInfo = 1;
+    wheel.m_clippedInvContactDotSuspension = 1;
+    wheel.m_suspensionRelativeVelocity = 0;
+    wheel.m_raycastInfo.m_isInContact = false;
+    wheel.m_raycastInfo.m_suspensionLength = suspensionRestLength;
+    wheel.m_raycastInfo.m_contactNormalWS = -down;
+    wheel.m_raycastInfo.m_contactPointWS = wheel.m_raycastInfo.m_hardPointWS;
+    wheel.m_raycastInfo.m_groundObject = nullptr;
   }
   world.AddAction(*body_, *vehicle_);
 }

@@ -80,7 +80,7 @@ constexpr const char* kLevel = R"({"objects": [
 ]})";
 
 // A straight road 2 km long and a car alone at its start, for coasting from motorway speed to a
-// stop. The road is laid in 100 m tiles: the wheels' rays lose a box that is kilometres long.
+// stop. The road is laid in 100 m tiles (the wheels' rays are exact on one long box too).
 Json Track() {
   Json track = Json::parse(R"({"objects": [
     {"name": "Car", "position": [0, 0.7, -990], "components": [
