@@ -23,11 +23,7 @@ struct FieldCodec<vehicle::TorquePoint> {
   static void Read(const Json& j, vehicle::TorquePoint& out, const LoadContext& ctx) {
     ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(),
                "a torque point [rpm, newton-metres]");
-    LoadContext item(ctx);
-    item.set_pointer(ctx.pointer() + "/0");
-    out.rpm = engine::ReadFloat(j[0], item);
-    item.set_pointer(ctx.pointer() + "/1");
-    out.torque = engine::ReadFloat(j[1], item);
+    out = {engine::ReadFloatAt(j, 0, ctx), engine::ReadFloatAt(j, 1, ctx)};
   }
   static Json Dump(const vehicle::TorquePoint& v) { return Json::array({v.rpm, v.torque}); }
 };

@@ -1,13 +1,13 @@
 #include "platform/engine/core/internal/json_text.h"
 
-#include "platform/engine/core/data_context.h"
-#include "platform/engine/core/internal/regular_file.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+
+#include "platform/engine/core/data_context.h"
+#include "platform/engine/core/internal/regular_file.h"
 
 namespace engine {
 

@@ -84,23 +84,23 @@ float ReadFloat(const Json& j, const DataContext<SceneLoadError>& ctx) {
   return static_cast<float>(value);
 }
 
+float ReadFloatAt(const Json& array, size_t i, const DataContext<SceneLoadError>& ctx) {
+  DataContext<SceneLoadError> item(ctx);  // the place alone, not the scene's lookups
+  item.set_pointer(ctx.pointer() + "/" + std::to_string(i));
+  return ReadFloat(array[i], item);
+}
+
 void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, const LoadContext& ctx) {
   ctx.Expect(
       j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number(),
       "an array of three numbers");
-  float xyz[3];
-  DataContext<SceneLoadError> item(ctx);  // the place alone, not the scene's lookups
-  for (size_t i = 0; i < 3; ++i) {
-    item.set_pointer(ctx.pointer() + "/" + std::to_string(i));
-    xyz[i] = ReadFloat(j[i], item);
-  }
-  out = {xyz[0], xyz[1], xyz[2]};
+  out = {ReadFloatAt(j, 0, ctx), ReadFloatAt(j, 1, ctx), ReadFloatAt(j, 2, ctx)};
 }
 
 void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, const LoadContext& ctx) {
   ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(),
              "an array of two numbers");
-  out = {j[0].get<float>(), j[1].get<float>()};
+  out = {ReadFloatAt(j, 0, ctx), ReadFloatAt(j, 1, ctx)};
 }
 
 void FieldCodec<Color>::Read(const Json& j, Color& out, const LoadContext& ctx) {
@@ -108,7 +108,7 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, const LoadContext& ctx) 
   float channels[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < j.size(); ++i) {
     ctx.Expect(j[i].is_number(), "[r, g, b] or [r, g, b, a] of numbers");
-    channels[i] = j[i].get<float>();
+    channels[i] = ReadFloatAt(j, i, ctx);
     if (!(channels[i] >= 0 && channels[i] <= 1)) ctx.Fail("a colour's channels lie in 0..1");
   }
   out = {channels[0], channels[1], channels[2], channels[3]};

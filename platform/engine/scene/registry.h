@@ -165,6 +165,8 @@ struct FieldCodec<int> {
 
 /// A number that fits a float (JSON numbers are doubles: 1e39 would become infinity).
 float ReadFloat(const Json& j, const DataContext<SceneLoadError>& ctx);
+/// Item `i` of an array as ReadFloat reads it; a fault names the item's pointer.
+float ReadFloatAt(const Json& array, size_t i, const DataContext<SceneLoadError>& ctx);
 
 template <>
 struct FieldCodec<float> {
