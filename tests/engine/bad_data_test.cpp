@@ -132,17 +132,6 @@ class NotAFile : public ::testing::Test {
     fs::create_directories(dir_ / "scenes");
   }
   void TearDown() override { fs::remove_all(dir_); }
-  /// Makes `relative` a file, a folder or a FIFO.
-  void Make(const std::string& relative, const std::string& kind) {
-    const fs::path p = dir_ / relative;
-    fs::remove_all(p);
-    if (kind == "folder")
-      fs::create_directories(p);
-    else if (kind == "fifo")
-      ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-    else
-      std::ofstream(p) << kind;
-  }
   template <class F>
   static std::string ErrorOf(F load) {
     try {
@@ -176,7 +165,7 @@ TEST_F(NotAFile, SceneFilesAndTheBuildListMustBeRegularFiles) {
     SCOPED_TRACE(std::string(c.file) + " as " + c.kind.substr(0, 40));
     fs::remove_all(dir_ / "build.json");
     fs::remove_all(dir_ / "scenes/a.json");
-    if (std::string(c.file) != "scenes/missing.json") Make(c.file, c.kind);
+    if (std::string(c.file) != "scenes/missing.json") MakeDataFile(dir_ / c.file, c.kind);
     if (std::string(c.file) == "build.json") {
       EXPECT_THAT(ErrorOf([&] { engine::BuildList::Load(dir_); }), HasSubstr(c.message));
     } else {

@@ -1,5 +1,9 @@
 #include "tests/engine/engine_fixture.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "platform/engine/graphics/internal/graphics_components.h"
 #include "platform/engine/ui/internal/ui_components.h"
 
@@ -33,6 +37,16 @@ void Recorder::Poke() {
 }
 void Recorder::PokeWith(int value) {
   Note("Poke" + std::to_string(value));
+}
+
+void MakeDataFile(const std::filesystem::path& path, const std::string& kind) {
+  std::filesystem::remove_all(path);
+  if (kind == "fifo")
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+  else if (kind == "folder")
+    std::filesystem::create_directories(path);
+  else
+    std::ofstream(path) << kind;
 }
 
 void RegisterTestComponents() {

@@ -35,16 +35,7 @@ class SceneFiles : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   /// Makes scenes/b.json a FIFO, a folder, or a file of `text`.
-  void MakeB(const std::string& text) {
-    const fs::path b = dir_ / "scenes/b.json";
-    fs::remove_all(b);
-    if (text == "fifo")
-      ASSERT_EQ(::mkfifo(b.c_str(), 0600), 0);
-    else if (text == "folder")
-      fs::create_directories(b);
-    else
-      std::ofstream(b) << text;
-  }
+  void MakeB(const std::string& text) { MakeDataFile(dir_ / "scenes/b.json", text); }
   std::unique_ptr<engine::Engine> Start() {
     auto engine = std::make_unique<engine::Engine>(
         engine::EngineSettings{dir_, 1.0 / 60.0, 0.1},

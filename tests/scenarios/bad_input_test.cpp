@@ -51,14 +51,7 @@ class BadInput : public RunnerTest {
   }
   /// Makes the fixture's second scene, Next, whatever `kind` says: "fifo", "folder", or text.
   void MakeNext(const std::string& kind) {
-    const fs::path next = content_ / "scenes/next.json";
-    fs::remove_all(next);
-    if (kind == "fifo")
-      ASSERT_EQ(::mkfifo(next.c_str(), 0600), 0);
-    else if (kind == "folder")
-      fs::create_directories(next);
-    else
-      std::ofstream(next) << kind;
+    enginetest::MakeDataFile(content_ / "scenes/next.json", kind);
   }
   app::RunOptions OnContent() {
     app::RunOptions options;
@@ -117,11 +110,7 @@ TEST_F(BadInput, ASceneThatCannotLoadStopsTheStartAndIsLoggedWhenLoadedLater) {
 
 TEST_F(BadInput, ABuildListThatIsNotARegularFileIsAClearError) {
   for (const std::string kind : {"folder", "fifo"}) {
-    fs::remove_all(content_ / "build.json");
-    if (kind == "folder")
-      fs::create_directories(content_ / "build.json");
-    else
-      ASSERT_EQ(::mkfifo((content_ / "build.json").c_str(), 0600), 0);
+    enginetest::MakeDataFile(content_ / "build.json", kind);
     const RunResult r = Run("frames 1\n", OnContent());
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("build.json] is a"));

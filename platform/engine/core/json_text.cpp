@@ -13,52 +13,55 @@ namespace engine {
 
 namespace {
 
-/// Throws when arrays and objects nest deeper than the limit, outside strings. The parser
-/// checks everything else; this only needs to be right for text that is otherwise valid.
-void CheckDepth(std::string_view text) {
-  int depth = 0;
+/// Calls `visit(i)` for each byte of `text` outside strings; `visit` returns where to go on
+/// (its `i` + 1, or past a token it read). Only needs to be right for text that is otherwise
+/// valid JSON: the parser finds every other fault.
+template <class Visit>
+void ForEachOutsideStrings(std::string_view text, Visit visit) {
   bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
+      i += c == '\\' ? 2 : 1;
+      inString = c != '"';
     } else if (c == '"') {
       inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth)
-        throw JsonTextError("arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) +
-                            " levels at byte " + std::to_string(i));
-    } else if (c == ']' || c == '}') {
-      --depth;
+      ++i;
+    } else {
+      i = visit(i);
     }
   }
 }
 
-/// The byte of the first number outside strings that is beyond double range, if any.
-std::optional<size_t> FindOverflowingNumber(std::string_view text) {
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-      size_t end = i;
-      while (end < text.size() && std::strchr("+-.0123456789eE", text[end]) && text[end] != '\0')
-        ++end;
-      const std::string number(text.substr(i, end - i));
-      if (std::isinf(std::strtod(number.c_str(), nullptr))) return i;
-      i = end - 1;
+/// Throws when arrays and objects nest deeper than the limit.
+void CheckDepth(std::string_view text) {
+  int depth = 0;
+  ForEachOutsideStrings(text, [&](size_t i) {
+    if (text[i] == '[' || text[i] == '{') {
+      if (++depth > kMaxJsonDepth)
+        throw JsonTextError("arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) +
+                            " levels at byte " + std::to_string(i));
+    } else if (text[i] == ']' || text[i] == '}') {
+      --depth;
     }
-  }
-  return std::nullopt;
+    return i + 1;
+  });
+}
+
+/// The byte of the first number that is beyond double range, if any.
+std::optional<size_t> FindOverflowingNumber(std::string_view text) {
+  std::optional<size_t> found;
+  ForEachOutsideStrings(text, [&](size_t i) {
+    const char c = text[i];
+    if (found || !(c == '-' || (c >= '0' && c <= '9'))) return i + 1;
+    size_t end = i;
+    while (end < text.size() && text[end] != '\0' && std::strchr("+-.0123456789eE", text[end]))
+      ++end;
+    const std::string number(text.substr(i, end - i));
+    if (std::isinf(std::strtod(number.c_str(), nullptr))) found = i;
+    return end;
+  });
+  return found;
 }
 
 }  // namespace
