@@ -99,7 +99,8 @@ class Runner {
   CompiledScript Compile(const Script& script) const;
   /// Builds the engine on the content and the store, runs the start hooks and starts
   /// `startScene` (the build list's first scene when unset). Returns 0, or 2 with the reason on
-  /// `err` (bad option values among them). Run does this itself; play calls it and then ticks the loop.
+  /// `err` (bad option values among them). Run does this itself; play calls it and then ticks the
+  /// loop.
   int Open(const std::optional<std::string>& startScene);
 
   CommandTable& commands() { return commands_; }

@@ -39,6 +39,10 @@ class Recorder : public engine::Component {
   void Note(const std::string& handler);
 };
 
+/// Makes `path` a FIFO (`kind` "fifo"), a folder ("folder"), or a file holding `kind` as its
+/// text, replacing what was there: data files that are not regular files, for the loaders.
+void MakeDataFile(const std::filesystem::path& path, const std::string& kind);
+
 /// Registers the UI and graphics components and Recorder once.
 void RegisterTestComponents();
 
