@@ -37,8 +37,11 @@ class SceneFiles : public ::testing::Test {
   /// Makes scenes/b.json a FIFO, a folder, or a file of `text`.
   void MakeB(const std::string& text) { MakeDataFile(dir_ / "scenes/b.json", text); }
   std::unique_ptr<engine::Engine> Start() {
+    engine::EngineSettings settings;
+    settings.contentDir = dir_;
+    settings.minLoadSeconds = 0.1;
     auto engine = std::make_unique<engine::Engine>(
-        engine::EngineSettings{dir_, 1.0 / 60.0, 0.1},
+        std::move(settings),
         std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
     engine->Start("A");
     return engine;
