@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "platform/engine/graphics/internal/graphics_components.h"
+#include "platform/engine/scene/internal/scene_loader.h"
 #include "platform/engine/ui/internal/ui_components.h"
 
 namespace enginetest {
@@ -58,6 +60,17 @@ void RegisterTestComponents() {
       .Field("activateOnCreate", &Recorder::activateOnCreate)
       .Method("Poke", &Recorder::Poke)
       .Method("PokeWith", &Recorder::PokeWith);
+}
+
+std::unique_ptr<engine::Scene> SceneFromText(const std::string& text) {
+  RegisterTestComponents();
+  return engine::BuildScene(engine::Json::parse(text), "Test", "test.json");
+}
+
+std::string ParamName(std::string what) {
+  for (char& c : what)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return what;
 }
 
 Fixture::Fixture(std::initializer_list<std::pair<std::string, std::string>> scenes,

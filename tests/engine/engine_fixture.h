@@ -46,6 +46,13 @@ void MakeDataFile(const std::filesystem::path& path, const std::string& kind);
 /// Registers the UI and graphics components and Recorder once.
 void RegisterTestComponents();
 
+/// The scene that scene-file text builds, with the test components registered; errors name
+/// the file "test.json".
+std::unique_ptr<engine::Scene> SceneFromText(const std::string& text);
+
+/// A table row's description as a test name: letters and digits kept, the rest '_'.
+std::string ParamName(std::string what);
+
 struct Fixture {
   /// scenes: name -> scene JSON text, in build-list order.
   explicit Fixture(std::initializer_list<std::pair<std::string, std::string>> scenes,

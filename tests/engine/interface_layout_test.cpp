@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/scene/internal/scene_loader.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "tests/engine/engine_fixture.h"
@@ -15,11 +14,6 @@ namespace {
 
 using engine::ScreenRect;
 using engine::ScreenSize;
-
-std::unique_ptr<engine::Scene> Build(const std::string& text) {
-  RegisterTestComponents();
-  return engine::BuildScene(engine::Json::parse(text), "Test", "test.json");
-}
 
 // A reference of 1280x720; the phone is 19.5:9 (2340x1080), where "fit" scales by 1.5 and the
 // canvas is 1560 reference pixels wide.
@@ -49,7 +43,7 @@ struct Placement {
 class AnchorsAtTwoAspects : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(AnchorsAtTwoAspects, PlaceTheObjectInItsParent) {
-  auto scene = Build(kAnchors);
+  auto scene = SceneFromText(kAnchors);
   const auto items = engine::LayoutInterface(*scene, GetParam().screen);
   const engine::SceneObject* object = scene->Find(GetParam().path);
   for (const auto& item : items)
@@ -82,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Canvas/Inset/Fill", kPhone, {75, 75, 2190, 930}}));
 
 TEST(InterfaceLayout, DrawOrderIsSceneOrderAndOnlyActiveObjectsBelowACanvasCount) {
-  auto scene = Build(kAnchors);
+  auto scene = SceneFromText(kAnchors);
   std::vector<std::string> order;
   for (const auto& item : engine::LayoutInterface(*scene, k16x9))
     order.push_back(item.object->Path());
@@ -100,9 +94,9 @@ struct ScaleCase {
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CanvasScale, FollowsTheScaleMode) {
-  auto scene = Build(std::string(R"({"objects": [{"name": "C", "components": [
+  auto scene = SceneFromText(std::string(R"({"objects": [{"name": "C", "components": [
     {"type": "Canvas", "scaleMode": ")") +
-                     GetParam().mode + R"("}]}]})");
+                             GetParam().mode + R"("}]}]})");
   const auto& canvas = *scene->Find("C")->GetComponent<engine::Canvas>();
   EXPECT_FLOAT_EQ(engine::CanvasScaleOn(canvas, GetParam().screen), GetParam().scale);
 }
@@ -144,7 +138,7 @@ TEST_P(HitTestTable, FindsTheTopmostActiveButtonThatAcceptsPresses) {
   };
   put("%FRONT_ACTIVE%", GetParam().frontActive);
   put("%FRONT_INTERACTABLE%", GetParam().frontInteractable);
-  auto scene = Build(text);
+  auto scene = SceneFromText(text);
   const auto items = engine::LayoutInterface(*scene, k16x9);
   const engine::PointerTarget target = engine::HitTest(items, GetParam().point);
   EXPECT_EQ(target.button ? target.button->object().Path() : "", GetParam().expected);
@@ -164,12 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hit{"inactive front is not hit", false, true, {250, 50}, ""},
         Hit{"non-interactable front lets through", true, false, {150, 50}, "Canvas/Back"},
         Hit{"non-interactable front is not hit", true, false, {250, 50}, ""}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    [](const auto& info) { return ParamName(info.param.what); });
 
 }  // namespace
 }  // namespace enginetest

@@ -21,8 +21,7 @@ namespace {
 using ::testing::HasSubstr;
 
 std::unique_ptr<engine::Scene> Build(const std::string& text) {
-  RegisterTestComponents();
-  return engine::BuildScene(engine::Json::parse(text), "Test", "test.json");
+  return SceneFromText(text);
 }
 
 TEST(SceneLoader, BuildsObjectsComponentsReferencesAndBindings) {
@@ -112,12 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"no objects", R"({"sprites": []})", "/objects: expected an array of objects"},
         BadScene{"bad position", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
                  "/objects/0/position: expected an array of three numbers"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    [](const auto& info) { return ParamName(info.param.what); });
 
 class ContentFolder : public ::testing::Test {
  protected:

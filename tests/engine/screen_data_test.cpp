@@ -7,7 +7,6 @@
 #include "platform/engine/graphics/directional_light.h"
 #include "platform/engine/graphics/lighting.h"
 #include "platform/engine/graphics/mesh_renderer.h"
-#include "platform/engine/scene/internal/scene_loader.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
@@ -19,18 +18,13 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::unique_ptr<engine::Scene> Build(const std::string& text) {
-  RegisterTestComponents();
-  return engine::BuildScene(engine::Json::parse(text), "Test", "test.json");
-}
-
 template <class T>
 T& Only(const engine::Scene& scene, const char* path) {
   return *scene.Find(path)->GetComponent<T>();
 }
 
 TEST(ScreenData, AFileWithoutTheNewFieldsGetsTheDefaults) {
-  auto scene = Build(R"({"objects": [
+  auto scene = SceneFromText(R"({"objects": [
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Label", "components": [{"type": "Text", "text": "Go"}, {"type": "Image"}]}]},
     {"name": "Wall", "components": [{"type": "MeshRenderer"}]}]})");
@@ -56,7 +50,7 @@ TEST(ScreenData, AFileWithoutTheNewFieldsGetsTheDefaults) {
 }
 
 TEST(ScreenData, ReadsWhatTheFileGives) {
-  auto scene = Build(R"({"ambientColor": [0.1, 0.2, 0.3], "objects": [
+  auto scene = SceneFromText(R"({"ambientColor": [0.1, 0.2, 0.3], "objects": [
     {"name": "Canvas", "components": [
       {"type": "Canvas", "referenceResolution": [800, 600], "scaleMode": "height"}], "children": [
       {"name": "Label", "components": [
@@ -97,8 +91,8 @@ class ScreenDataErrors : public ::testing::TestWithParam<BadValue> {};
 
 TEST_P(ScreenDataErrors, NameThePointerAndWhatWasExpected) {
   try {
-    Build(std::string(R"({"objects": [{"name": "A", "components": [)") + GetParam().component +
-          "]}]}");
+    SceneFromText(std::string(R"({"objects": [{"name": "A", "components": [)") +
+                  GetParam().component + "]}]}");
     FAIL() << "loaded";
   } catch (const engine::SceneLoadError& e) {
     EXPECT_THAT(e.what(), HasSubstr(std::string("scene: [test.json] /objects/0/components/0/") +
@@ -126,12 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "referenceResolution: expected a width and a height above 0"},
         BadValue{"anchor of three numbers", R"({"type": "Layout", "anchorMin": [0, 0, 0]})",
                  "anchorMin: expected an array of two numbers"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    [](const auto& info) { return ParamName(info.param.what); });
 
 }  // namespace
 }  // namespace enginetest
