@@ -9,6 +9,7 @@
 #include "app/ads_host.h"
 #include "app/components.h"
 #include "app/run.h"
+#include "platform/engine/ui/internal/pointer_router.h"
 #include "platform/render/ads_views.h"
 #include "platform/render/renderer.h"
 #include "platform/vehicle/driving_input.h"
@@ -70,8 +71,8 @@ struct PlaySession::State {
   }
 
   void HandleEvent(const SDL_Event& e);
-  /// A press at a point of the drawable, in pixels.
-  void PointerDown(float x, float y);
+  /// A pointer at a point of the drawable, in pixels.
+  void Pointer(engine::PointerPhase phase, float x, float y, int id);
   void ToDrawable(int windowX, int windowY, float& x, float& y) const;
 
   PlayOptions options;
@@ -92,15 +93,18 @@ void PlaySession::State::ToDrawable(int windowX, int windowY, float& x, float& y
   y = wh > 0 ? static_cast<float>(windowY) * height / wh : 0;
 }
 
-void PlaySession::State::PointerDown(float x, float y) {
+void PlaySession::State::Pointer(engine::PointerPhase phase, float x, float y, int id) {
   // While a full-screen ad covers the game, only its close control takes a press.
   if (ads.sdk().Views().fullScreen) {
-    if (Inside(render::AdCloseControl(width, height), x, y)) ads.sdk().CloseFullScreenAd();
+    if (phase == engine::PointerPhase::Down && Inside(render::AdCloseControl(width, height), x, y))
+      ads.sdk().CloseFullScreenAd();
     return;
   }
+  runner.engine().QueuePointer(engine::ScreenPointer{phase, {x, y}, id});
 }
 
 void PlaySession::State::HandleEvent(const SDL_Event& e) {
+  using Phase = engine::PointerPhase;
   switch (e.type) {
     case SDL_QUIT:
       quit = true;
@@ -110,16 +114,34 @@ void PlaySession::State::HandleEvent(const SDL_Event& e) {
       if (e.key.keysym.sym == SDLK_ESCAPE && e.type == SDL_KEYDOWN) quit = true;
       if (keys.Set(e.key.keysym.sym, e.type == SDL_KEYDOWN)) keys.Apply();
       break;
+    // The mouse is pointer 0; SDL's mouse events made up from touches are left out, since the
+    // finger events themselves come too.
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
         float x, y;
         ToDrawable(e.button.x, e.button.y, x, y);
-        PointerDown(x, y);
+        Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, x, y, 0);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID) {
+        float x, y;
+        ToDrawable(e.motion.x, e.motion.y, x, y);
+        Pointer(Phase::Move, x, y, 0);
       }
       break;
     case SDL_FINGERDOWN:
-      PointerDown(e.tfinger.x * width, e.tfinger.y * height);
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down
+                          : e.type == SDL_FINGERUP ? Phase::Up
+                                                   : Phase::Move;
+      // Fingers are numbered from 1, after the mouse.
+      Pointer(phase, e.tfinger.x * width, e.tfinger.y * height,
+              1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff));
       break;
+    }
     default:
       break;
   }
@@ -172,6 +194,7 @@ int PlaySession::Open() {
 bool PlaySession::Step(double seconds) {
   State& s = *state_;
   s.context->DrawableSize(s.width, s.height);
+  s.runner.engine().SetScreenSize({s.width, s.height});
   SDL_Event e;
   while (SDL_PollEvent(&e)) s.HandleEvent(e);
   if (done()) return false;

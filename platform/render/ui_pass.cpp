@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/interface_layout.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 
@@ -37,16 +37,30 @@ void main() {
 /// Texts not drawn for this many frames give their texture back.
 constexpr long kTextFrames = 120;
 
-/// An interface object's rectangle on the screen. Until scene data carries a layout, every
-/// interface object fills the screen.
-PixelRect RectOf(const engine::SceneObject&, const UiPass& pass) {
-  return {0, 0, static_cast<float>(pass.width()), static_cast<float>(pass.height())};
-}
-
-bool UnderCanvas(const engine::SceneObject& object) {
-  for (const engine::SceneObject* o = object.parent(); o; o = o->parent())
-    if (auto* canvas = o->GetComponent<engine::Canvas>(); canvas && canvas->enabled()) return true;
-  return false;
+/// A text's place in its rectangle, horizontally and vertically.
+std::pair<Align, Align> Alignment(engine::TextAlignment a) {
+  using T = engine::TextAlignment;
+  switch (a) {
+    case T::TopLeft:
+      return {Align::Start, Align::Start};
+    case T::Top:
+      return {Align::Center, Align::Start};
+    case T::TopRight:
+      return {Align::End, Align::Start};
+    case T::Left:
+      return {Align::Start, Align::Center};
+    case T::Center:
+      return {Align::Center, Align::Center};
+    case T::Right:
+      return {Align::End, Align::Center};
+    case T::BottomLeft:
+      return {Align::Start, Align::End};
+    case T::Bottom:
+      return {Align::Center, Align::End};
+    case T::BottomRight:
+      return {Align::End, Align::End};
+  }
+  return {Align::Center, Align::Center};
 }
 
 }  // namespace
@@ -73,7 +87,6 @@ UiPass::~UiPass() {
 void UiPass::Begin(int width, int height) {
   width_ = width;
   height_ = height;
-  scale_ = std::min(width / 1280.0f, height / 720.0f);
   ++frame_;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -131,19 +144,22 @@ void UiPass::Label(const std::string& text, const PixelRect& rect, float pixelSi
 }
 
 void UiPass::DrawInterface(const engine::Scene& scene) {
-  scene.ForEachObject([&](engine::SceneObject& object, bool active) {
-    if (!active || !UnderCanvas(object)) return true;
-    const PixelRect rect = RectOf(object, *this);
+  for (const engine::InterfaceItem& item :
+       engine::LayoutInterface(scene, engine::ScreenSize{width_, height_})) {
+    const engine::SceneObject& object = *item.object;
+    const PixelRect rect{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
     const auto* button = object.GetComponent<engine::Button>();
+    // A button that does not take presses is greyed; a pressed one is darker.
     const bool dimmed = button && button->enabled() && !button->interactable;
+    const bool pressed = button && button->enabled() && button->pressed();
     for (const auto& c : object.components()) {
       if (!c->enabled()) continue;
       if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
-        const auto& sprite = image->sprite;
-        Rgba tint;
-        if (dimmed) tint = {0.6f, 0.6f, 0.6f, 0.6f};
-        if (sprite)
-          Quad(rect, sprites_.Get(sprite.Peek()->name()), tint);
+        Rgba tint{image->color.r, image->color.g, image->color.b, image->color.a};
+        if (pressed) tint = {tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, tint.a};
+        if (dimmed) tint = {tint.r * 0.6f, tint.g * 0.6f, tint.b * 0.6f, tint.a * 0.6f};
+        if (image->sprite)
+          Quad(rect, sprites_.Get(image->sprite.Peek()->name()), tint);
         else
           Fill(rect, tint);
       } else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get())) {
@@ -156,13 +172,13 @@ void UiPass::DrawInterface(const engine::Scene& scene) {
             {rect.x + inset, rect.y + inset, (rect.width - 2 * inset) * t, rect.height - 2 * inset},
             {0.2f, 0.75f, 0.3f, 1});
       } else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) {
-        const float size = 36 * scale_;
-        Label(text->text, rect, size, dimmed ? Rgba{1, 1, 1, 0.5f} : Rgba{}, Align::Center,
-              Align::Center);
+        Rgba color{text->color.r, text->color.g, text->color.b, text->color.a};
+        if (dimmed) color.a *= 0.5f;
+        const auto [horizontal, vertical] = Alignment(text->alignment);
+        Label(text->text, rect, text->fontSize * item.scale, color, horizontal, vertical);
       }
     }
-    return true;
-  });
+  }
 }
 
 void UiPass::End() {

@@ -42,8 +42,6 @@ class UiPass {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  /// Pixels per reference pixel of a 1280x720 reference screen (the smaller of the two ratios).
-  float scale() const { return scale_; }
   SpriteCache& sprites() { return sprites_; }
 
  private:
@@ -58,7 +56,6 @@ class UiPass {
   TextShaper& shaper_;
   GLuint vao_ = 0, vbo_ = 0;
   int width_ = 0, height_ = 0;
-  float scale_ = 1;
   long frame_ = 0;
   std::map<std::pair<std::string, int>, CachedText> texts_;
 };
