@@ -202,6 +202,24 @@ def button_face(base=(52, 110, 210)):
     return c
 
 
+def steer(direction):
+    """A round-cornered arrow button; direction -1 points left, +1 right."""
+    c = Canvas(160, 160)
+    face(c, (70, 76, 90), (255, 255, 255), (30, 32, 40))
+    cx, cy, d = 80, 76, direction
+    c.polygon([(cx + 34 * d, cy), (cx - 18 * d, cy - 40), (cx - 18 * d, cy + 40)], (245, 245, 250))
+    return c
+
+
+def panel():
+    """The finish and game-over panels' ground: dark, a thin light rim, no highlight."""
+    c = Canvas(256, 256)
+    c.rounded(4, 8, 248, 244, 36, (0, 0, 0, 90))
+    c.rounded(4, 4, 248, 244, 36, (120, 130, 160, 235))
+    c.rounded(8, 8, 240, 236, 32, (26, 30, 44, 235))
+    return c
+
+
 def level_button():
     c = Canvas(256, 160)
     face(c, (236, 160, 30), (255, 240, 200), (150, 90, 10))
@@ -225,13 +243,10 @@ def fade():
     """A dark frame around the screen that opens in the middle: the level's start shows it
     and nothing takes it away, so it must leave the road in sight."""
     c = Canvas(320, 180)
-    def inside(px, py):
-        dx, dy = (px - 160) / 160, (py - 90) / 90
-        return dx * dx + dy * dy > 0.8
-    for k, alpha in enumerate((30, 30, 30, 40)):
-        grow = 0.8 + k * 0.12
-        c.paint(lambda px, py, g=grow: ((px - 160) / 160) ** 2 + ((py - 90) / 90) ** 2 > g,
-                (0, 0, 0, alpha))
+    for k in range(12):
+        edge = 0.85 + k * 0.045
+        c.paint(lambda px, py, e=edge: ((px - 160) / 160) ** 2 + ((py - 90) / 90) ** 2 > e,
+                (0, 0, 0, 11))
     return c
 
 
@@ -474,8 +489,10 @@ SPRITES = {
     "completeBadge": badge,
     "button": button_face,
     "buttonPressed": lambda: button_face((36, 76, 150)),
-    "panel": lambda: button_face((30, 34, 48)),
+    "panel": panel,
     "menuButton": lambda: button_face((52, 110, 210)),
+    "steerLeft": lambda: steer(-1),
+    "steerRight": lambda: steer(1),
     "steeringWheel": steering_wheel,
     "joystick": joystick,
     "tiltPhone": tilt_phone,
