@@ -361,16 +361,6 @@ def japan():
     return c
 
 
-def greece():
-    blue = (13, 94, 175)
-    c = stripes([blue, WHITE] * 4 + [blue])
-    cw = FH * 5 / 9
-    c.rect(0, 0, cw, cw, blue)
-    c.rect(cw / 2 - FH / 18, 0, FH / 9, cw, WHITE)
-    c.rect(0, cw / 2 - FH / 18, cw, FH / 9, WHITE)
-    return c
-
-
 def thailand():
     return stripes([(165, 25, 49), WHITE, (45, 42, 74), WHITE, (165, 25, 49)],
                    weights=[1, 1, 2, 1, 1])
@@ -450,7 +440,7 @@ FLAGS = {
     "it": lambda: stripes([(0, 146, 70), WHITE, (206, 43, 55)], vertical=True),
     "rus": lambda: stripes([WHITE, (0, 57, 166), (213, 43, 30)]),
     "jp": japan,
-    "gr": greece,
+    "gr": lambda: stripes([(0, 0, 0), (221, 0, 0), (255, 206, 0)]),  # German
     "thai": thailand,
     "ido": lambda: stripes([(206, 17, 38), WHITE]),
     "tr": turkey,

@@ -93,6 +93,10 @@ class PlayTest : public ::testing::Test {
 TEST_F(PlayTest, AClickLoadsLevelOneHeldKeysWinItAndTheFinishPanelGoesOn) {
   ASSERT_EQ(Scene(), "Menu");
   StepUntil([] { return false; }, 2);
+  // A fresh store: the menu asks for the language first.
+  ASSERT_TRUE(Active("Canvas/LanguageChooser"));
+  Click(CenterOf("Canvas/LanguageChooser/English"));
+  ASSERT_TRUE(StepUntil([&] { return !Active("Canvas/LanguageChooser"); }, 10));
   Click(CenterOf("Canvas/Levels/Level1"));
   ASSERT_TRUE(StepUntil([&] { return Scene() == "Level1"; }, 600)) << err_.str();
 

@@ -76,6 +76,28 @@ TEST_F(ScreenshotTest, TheRunsScreenSizeSetsThePictures) {
   EXPECT_EQ(small.height, 180);
 }
 
+TEST_F(ScreenshotTest, TheInterfaceIsDrawnAsLaidOutOverTheScene) {
+  // Images (shown, missing, tinted), texts in two alignments and scripts, a slider and a
+  // button that does not take presses, at a phone's 19.5:9.
+  app::RunOptions options;
+  options.screenWidth = 780;
+  options.screenHeight = 360;
+  ASSERT_EQ(Run("start Sprites\nscreenshot " + Shot("ui.png") + "\n",
+                "tests/render/fixtures/shapes", options),
+            0);
+  EXPECT_EQ(render_test::CompareWithGolden(Read("ui.png"), "interface"), "");
+}
+
+TEST_F(ScreenshotTest, TheBundledMenuAndALevelLookAsTheirGoldens) {
+  // After the bundled content changes, look at the images got and, if they are right, rerun
+  // with FINISHLINE_UPDATE_GOLDENS=1.
+  ASSERT_EQ(Run("frames 2\nscreenshot " + Shot("menu.png") + "\n", "content"), 0) << err_.str();
+  EXPECT_EQ(render_test::CompareWithGolden(Read("menu.png"), "menu"), "");
+  ASSERT_EQ(Run("start Level1\nframes 30\nscreenshot " + Shot("level.png") + "\n", "content"), 0)
+      << err_.str();
+  EXPECT_EQ(render_test::CompareWithGolden(Read("level.png"), "level1"), "");
+}
+
 TEST_F(ScreenshotTest, AMissingSpriteIsAPlaceholderWithOneLogLine) {
   ASSERT_EQ(Run("start Sprites\nscreenshot " + Shot("a.png") + "\nframes 2\nscreenshot " +
                 Shot("b.png") + "\n"),

@@ -1,5 +1,5 @@
 // Shaped text for the interface languages: joined right-to-left Arabic with its numbers in
-// order, Devanagari matras and conjuncts, Thai marks, Japanese, Greek and Cyrillic, each from
+// order, Devanagari matras and conjuncts, Thai marks, Japanese and Cyrillic, each from
 // the fallback font that has it, in one golden sheet that a person has checked.
 
 #include "platform/render/text_shaper.h"
@@ -22,7 +22,7 @@ const char* const kSamples[] = {
     "Gioca  Impostazioni  Livello 12",     // Italian
     "Играть  Настройки  Уровень 12",       // Russian
     "プレイ  設定  レベル 12",             // Japanese
-    "Παίξε  Ρυθμίσεις  Επίπεδο 12",        // Greek
+    "Spielen  Einstellungen  Stufe 12 ß",  // German
     "เล่น  การตั้งค่า  ด่าน 12",                // Thai
     "Main  Pengaturan  Level 12",          // Indonesian
     "Oyna  Ayarlar  Bölüm 12 ğış",         // Turkish
