@@ -79,7 +79,7 @@ Texture SpriteCache::Load(const std::string& name) {
     log_("render: [" + file.string() + "] " + error + "; drawn as a placeholder");
     return placeholder_;
   }
-  return UploadTexture(image.width, image.height, image.pixels.data(), true);
+  return UploadTexture(image.width, image.height, image.pixels.data(), false);
 }
 
 }  // namespace render

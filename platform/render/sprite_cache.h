@@ -44,7 +44,9 @@ class SpriteCache {
   Texture white_, placeholder_;
 };
 
-/// Makes a texture from RGBA8 pixels, top row first, with mipmaps when `mipmaps`.
+/// Makes a texture from RGBA8 pixels, top row first, with mipmaps when `mipmaps`. Sprites go
+/// without: the interface draws them near their own size, and on llvmpipe the mipmaps' first
+/// build and sampler variants cost the window's first frame about a hundred milliseconds.
 Texture UploadTexture(int width, int height, const void* rgba, bool mipmaps);
 
 }  // namespace render
