@@ -10,6 +10,7 @@
 #include "app/components.h"
 #include "platform/ads/sdk.h"
 #include "platform/engine/core/internal/engine.h"
+#include "platform/engine/graphics/camera.h"
 #include "platform/engine/prefs/internal/preference_store.h"
 #include "platform/render/renderer.h"
 #include "platform/vehicle/driving_input.h"
@@ -29,6 +30,20 @@ std::unique_ptr<engine::Engine> StartEngine(const std::string& scene) {
   auto e = std::make_unique<engine::Engine>(
       settings, std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
   e->Start(scene);
+  // A level without a camera of its own gets one where a follow camera sits, behind the car, so
+  // the figures include the 3D part.
+  engine::Scene& active = *e->activeScene();
+  bool hasCamera = false;
+  active.ForEachObject([&](engine::SceneObject& o, bool) {
+    hasCamera = hasCamera || o.GetComponent<engine::Camera>();
+    return !hasCamera;
+  });
+  if (!hasCamera && active.Find("Car")) {
+    engine::SceneObject& camera = active.Find("Car")->AddChild("BenchCamera");
+    camera.SetLocalPosition({0, 2.5f, -7});
+    camera.SetLocalRotation(engine::Quat::FromEulerDegrees({10, 0, 0}));
+    camera.AddComponent<engine::Camera>();
+  }
   return e;
 }
 

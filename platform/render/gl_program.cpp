@@ -6,6 +6,20 @@ namespace render {
 
 namespace {
 
+/// Throws with the driver's log, after deleting the object, when its status is not GL_TRUE.
+/// The query functions are the shader's or the program's pair.
+void Check(GLuint id, GLenum status, void (*getIv)(GLuint, GLenum, GLint*),
+           void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), void (*destroy)(GLuint),
+           const char* what) {
+  GLint ok = 0;
+  getIv(id, status, &ok);
+  if (ok) return;
+  char log[2048] = {};
+  getLog(id, sizeof log, nullptr, log);
+  destroy(id);
+  throw RenderError(std::string("render: ") + what + ": " + log);
+}
+
 GLuint Compile(GLenum kind, std::string source, bool es) {
   const std::string esLine = "#version 300 es";
   if (!es && source.rfind(esLine, 0) == 0) source.replace(0, esLine.size(), "#version 330 core");
@@ -13,14 +27,8 @@ GLuint Compile(GLenum kind, std::string source, bool es) {
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw RenderError(std::string("render: shader does not compile: ") + log);
-  }
+  Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+        "shader does not compile");
   return shader;
 }
 
@@ -43,14 +51,8 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-    glDeleteProgram(id_);
-    throw RenderError(std::string("render: shaders do not link: ") + log);
-  }
+  Check(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+        "shaders do not link");
 }
 
 GlProgram::~GlProgram() {
