@@ -5,6 +5,7 @@
 #include "app/runner.h"
 #include "platform/engine/core/math.h"
 #include "platform/engine/physics/teleport.h"
+#include "platform/vehicle/camera_input.h"
 #include "platform/vehicle/driving_input.h"
 #include "platform/vehicle/global_settings.h"
 
@@ -37,6 +38,24 @@ void AddVehicleCommands(Runner& runner) {
     const engine::Vec3 to{static_cast<float>(xyz[0]), static_cast<float>(xyz[1]),
                           static_cast<float>(xyz[2])};
     return [path, to](Runner& r) { engine::Teleport(r.Resolve(path), to); };
+  });
+  runner.commands().Add("camera", [](const CommandArgs& a) -> Command {
+    const char* usage = "camera change | camera drag DX DY";
+    a.Expect(1, 3, usage);
+    if (a[0] == "change") {
+      a.Expect(1, 1, "camera change");
+      return [](Runner& r) {
+        if (!vehicle::RequestCameraChange()) r.engine().Trace("camera: no follow camera is active");
+      };
+    }
+    if (a[0] == "drag") {
+      a.Expect(3, 3, "camera drag DX DY");
+      const auto dx = static_cast<float>(a.Number(1)), dy = static_cast<float>(a.Number(2));
+      return [dx, dy](Runner& r) {
+        if (!vehicle::DragCamera(dx, dy)) r.engine().Trace("camera: no follow camera is active");
+      };
+    }
+    throw CommandError("unknown camera word \"" + a[0] + "\"; usage: " + usage);
   });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The runner's words for the physics and vehicle layers: `input` and `teleport`.
+// The runner's words for the physics and vehicle layers: `input`, `teleport` and `camera`.
 
 namespace app {
 class Runner;

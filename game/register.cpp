@@ -1,6 +1,9 @@
 #include "game/register.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/play/cam1.h"
+#include "game/play/cam2.h"
+#include "game/play/camera_mount_views.h"
 #include "game/play/car.h"
 #include "game/play/finished.h"
 #include "game/play/game_controller.h"
@@ -55,6 +58,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
       .Method("ReverseLightOn", &Car::ReverseLightOn)
       .Method("ReverseLightOff", &Car::ReverseLightOff);
   registry.Register<Finished>("Finished");
+  registry.Register<Cam1>("Cam1").Method("FixShake", &Cam1::FixShake);
+  registry.Register<Cam2>("Cam2").Method("FixShake", &Cam2::FixShake);
+  AddCameraMountViews(registry);
   registry.Register<Obstacles>("Obstacles").Field("matOriginal", &Obstacles::matOriginal);
   registry.Register<LevelManagerUnlocked>("LevelManagerUnlocked")
       .Field("nomeLevel", &LevelManagerUnlocked::nomeLevel)

@@ -12,6 +12,7 @@
 #include "platform/engine/physics/internal/physics_world.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/vehicle/driving_input.h"
+#include "platform/vehicle/follow_camera.h"
 #include "platform/vehicle/global_settings.h"
 #include "platform/vehicle/vehicle_raycaster.h"
 
@@ -70,6 +71,7 @@ WheelPose CarController::WheelLocalPose(int wheel) const {
 
 void CarController::OnStart() {
   Build();
+  FollowCamera::CarStarted(*this);
 }
 
 void CarController::Build() {

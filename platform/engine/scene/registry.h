@@ -89,6 +89,20 @@ class TypeRegistration {
     });
     return *this;
   }
+  /// A field whose storage `access(component)` returns: for fields that a layer above adds to a
+  /// type it cannot change. `access` takes a `T&` (giving an `M&`) and a `const T&` (giving a
+  /// `const M&`); a generic lambda does both.
+  template <class M, class Access>
+  TypeRegistration& FieldAt(std::string name, Access access) {
+    type_.fields.push_back({std::move(name),
+                            [access](Component& c, const Json& j, const LoadContext& ctx) {
+                              FieldCodec<M>::Read(j, access(static_cast<T&>(c)), ctx);
+                            },
+                            [access](const Component& c) {
+                              return FieldCodec<M>::Dump(access(static_cast<const T&>(c)));
+                            }});
+    return *this;
+  }
   TypeRegistration& Method(std::string name, void (T::*method)()) {
     type_.methods.push_back(
         {std::move(name), false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }});
