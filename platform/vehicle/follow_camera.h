@@ -35,10 +35,9 @@
 #include "platform/engine/physics/rigid_body.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/vehicle/camera_point.h"
+#include "platform/vehicle/car_controller.h"
 
 namespace vehicle {
-
-class CarController;
 
 /// The package's view values; added views take further values (their AddedCameraView::value).
 enum class CameraView : int { Chase = 0, Hood = 1, Wheel = 2, Fixed = 3, Cinematic = 4, Top = 5 };

@@ -716,3 +716,93 @@ TEST_F(Demos, PlayToTheirEndsWithoutErrorsAndLeaveTheStoreTheirRoadGives) {
 }
 
 }  // namespace
+
+// ---- the follow camera on a bundled level
+// --------------------------------------------------------
+
+/// The follow camera's dump entry and its object's, from one dump of the whole state.
+struct CameraDump {
+  double time = 0;
+  engine::Json rig;
+  engine::Json camera;
+};
+
+std::vector<CameraDump> CameraDumps(const std::string& out) {
+  std::vector<CameraDump> dumps;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    const engine::Json state = engine::Json::parse(line);
+    CameraDump dump{state["time"].get<double>(), nullptr, nullptr};
+    for (const auto& object : state["objects"])
+      for (const auto& c : object["components"])
+        if (c["type"] == "FollowCamera") dump.rig = object, dump.camera = c;
+    dumps.push_back(std::move(dump));
+  }
+  return dumps;
+}
+
+engine::Json WorldPosition(const std::string& out, size_t dumpIndex, const std::string& path) {
+  std::istringstream lines(out);
+  std::string line;
+  for (size_t i = 0; i <= dumpIndex; ++i) std::getline(lines, line);
+  const engine::Json state = engine::Json::parse(line);
+  for (const auto& object : state["objects"])
+    if (object["path"] == path) return object["position"];
+  return nullptr;
+}
+
+TEST(CameraViews, ButtonAndKeyCycleEveryViewAndTheAutomaticChangeComesEveryTenSeconds) {
+  app::RegisterAllComponents();
+  const fs::path dir =
+      fs::temp_directory_path() / ("finishline-camera-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  app::RunOptions options;
+  options.script = SourceDir() / "tests/scenarios/camera_views.script";
+  options.content = ContentDir();
+  options.prefs = dir / "prefs.db";
+  std::ostringstream out, err;
+  ASSERT_EQ(app::Run(options, out, err), 0) << err.str();
+  fs::remove_all(dir);
+  EXPECT_EQ(err.str(), "");
+
+  struct Expected {
+    const char* view;
+    int cyclePosition;
+    const char* rootParent;  // "" for a root of the scene
+  };
+  const Expected expected[] = {{"chase", 0, ""},
+                               {"hood", 1, "Car/HoodCamera"},
+                               {"wheel", 2, "Car/WheelCamera"},
+                               {"fixed", 3, "TrackCameras/Fixed1"},
+                               {"cinematic", 4, "TrackCameras/Cinematic1"},
+                               {"CAM1", 5, "Car/Cam1"},
+                               {"CAM2", 6, "Car/Cam2"},
+                               {"top", 7, ""},
+                               {"chase", 0, ""},
+                               // The automatic change, switched on in the chase view: at 10 s, not
+                               // at 15 s, at 20 s, at 30 s.
+                               {"hood", 1, "Car/HoodCamera"},
+                               {"hood", 1, "Car/HoodCamera"},
+                               {"wheel", 2, "Car/WheelCamera"},
+                               {"fixed", 3, "TrackCameras/Fixed1"}};
+  const std::vector<CameraDump> dumps = CameraDumps(out.str());
+  ASSERT_EQ(dumps.size(), std::size(expected));
+  for (size_t i = 0; i < dumps.size(); ++i) {
+    SCOPED_TRACE("dump " + std::to_string(i) + " at " + std::to_string(dumps[i].time) + " s");
+    const engine::Json& camera = dumps[i].camera;
+    ASSERT_TRUE(camera.is_object());
+    EXPECT_EQ(camera["viewName"], expected[i].view);
+    EXPECT_EQ(camera["cyclePosition"], expected[i].cyclePosition);
+    EXPECT_EQ(camera["car"], "Car");
+    EXPECT_EQ(camera["mounts"], (engine::Json{{"Cam1", "Car/Cam1"}, {"Cam2", "Car/Cam2"}}));
+    const std::string parent = expected[i].rootParent;
+    EXPECT_EQ(camera["rootParent"], parent.empty() ? engine::Json(nullptr) : engine::Json(parent));
+    if (!parent.empty()) {
+      // On its object: the rig stands where that object stands.
+      const engine::Json at = WorldPosition(out.str(), i, parent);
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(dumps[i].rig["position"][axis].get<double>(), at[axis].get<double>(), 1e-4);
+    }
+  }
+  EXPECT_NEAR(dumps[9].time - dumps[8].time, 10, 1e-6);
+}
