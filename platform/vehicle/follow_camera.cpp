@@ -204,7 +204,10 @@ void FollowCamera::DumpState(engine::Json& out) const {
 
 void FollowCamera::CarStarted(CarController& car) {
   engine::Ref<FollowCamera> camera = engine::FindFirstActive<FollowCamera>();
-  if (camera && !camera->car_) camera->SetTarget(car.object());
+  if (!camera || camera->car_) return;
+  // What the camera's lookup and entry steps throw is the camera's error, not the car's.
+  engine::Engine::Current().Dispatch(*camera, "SetTarget",
+                                     [&] { camera->SetTarget(car.object()); });
 }
 
 // ---- handlers -------------------------------------------------------------------------------

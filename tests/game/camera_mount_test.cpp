@@ -188,6 +188,21 @@ TEST_F(CameraMountTest, StartInCam1RidesOnTheMountWithTheCyclePositionAtZero) {
   EXPECT_EQ(rig().parent(), &Find("Car/Cam1"));
 }
 
+TEST_F(CameraMountTest, StartInCam1WithoutTheMountLogsOnceAndTheNextChangeGoesOn) {
+  SceneKnobs k;
+  k.startView = CAM1;
+  k.carChildren.clear();
+  Start(k);
+  engine_->Frame();
+  ASSERT_EQ(engine_->log().Lines().size(), 1u);
+  EXPECT_NE(engine_->log().Lines()[0].find("NullReferenceError in FollowCamera.SetTarget"),
+            std::string::npos)
+      << engine_->log().Lines()[0];
+  EXPECT_EQ(rig().parent(), nullptr) << "the camera stays where it was";
+  EXPECT_EQ(Changes(1), Names{"hood"});
+  EXPECT_EQ(rig().parent(), &Find("Car/Hood"));
+}
+
 TEST_F(CameraMountTest, MountActivatedAfterTheLookupCountsOnlyFromALaterLookup) {
   SceneKnobs k = PackageViewsOff();
   k.carChildren[0]["active"] = false;

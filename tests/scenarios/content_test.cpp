@@ -659,6 +659,10 @@ const DemoOutcome kOutcomes[] = {
     {"04-steering-wheel",
      {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"Road2", 1}, {"ads", 1}, {"controlType", 2}},
      "ui: click Canvas/MenuScreen/Quit -> MenuController.QuitGame()"},
+    // The follow camera through its eight views on level 1, won again: nothing new to store.
+    {"05-camera-views",
+     {{"Road", 2}, {"Road0", 1}, {"Road1", 1}, {"Road2", 1}, {"ads", 1}, {"controlType", 2}},
+     "camera: fixed (cycle position 3)"},
 };
 
 class Demos : public ::testing::Test {
