@@ -196,6 +196,20 @@ def four_by_four(on):
     return c
 
 
+def camera_button():
+    c = Canvas(128, 128)
+    base = (60, 64, 76)
+    face(c, base, (255, 255, 255), tuple(v // 2 for v in base))
+    # A camera: the body with its viewfinder bump, and the lens.
+    c.rounded(50, 34, 28, 14, 4, (235, 235, 240))
+    c.rounded(26, 42, 76, 52, 10, (235, 235, 240))
+    c.circle(64, 68, 19, (40, 42, 50))
+    c.circle(64, 68, 13, (90, 150, 220))
+    c.circle(59, 63, 4, (230, 240, 255))
+    c.circle(90, 52, 4, (240, 180, 40))
+    return c
+
+
 def button_face(base=(52, 110, 210)):
     c = Canvas(256, 96)
     face(c, base, (255, 255, 255), tuple(v // 2 for v in base))
@@ -473,6 +487,7 @@ SPRITES = {
     "brakePressed": lambda: pedal(True, (210, 50, 50), (255, 220, 220), (110, 20, 20), True),
     "gearD": lambda: gear(False),
     "gearR": lambda: gear(True),
+    "camera": camera_button,
     "on4x4": lambda: four_by_four(True),
     "off4x4": lambda: four_by_four(False),
     "levelButton": level_button,

@@ -158,7 +158,10 @@ bool& FollowCamera::Switch(std::string_view name) {
 }
 
 const bool& FollowCamera::Switch(std::string_view name) const {
-  return const_cast<FollowCamera&>(*this).Switch(name);
+  if (auto it = switches_.find(name); it != switches_.end()) return it->second;
+  for (const auto& [added, initial] : CameraExtensions::Global().switches())
+    if (added == name) return initial;
+  throw std::out_of_range("the follow camera has no switch \"" + std::string(name) + "\"");
 }
 
 engine::Ref<engine::Component> FollowCamera::Mount(std::string_view name) const {
