@@ -83,9 +83,10 @@ class CameraMountTest : public ::testing::Test {
 
   void Start(const SceneKnobs& knobs, double frameSeconds = 1.0 / 60.0) {
     engine_.reset();
+    engine::EngineSettings settings;
+    settings.frameSeconds = frameSeconds;
     engine_ = std::make_unique<engine::Engine>(
-        engine::EngineSettings{{}, frameSeconds, 0},
-        engine::BuildList::FromData({{"Level", Scene(knobs)}}),
+        settings, engine::BuildList::FromData({{"Level", Scene(knobs)}}),
         std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::InMemory()));
     engine_->Start("Level");
     engine_->Frame();
