@@ -12,6 +12,7 @@
 #include "platform/engine/ui/internal/pointer_router.h"
 #include "platform/render/ads_views.h"
 #include "platform/render/renderer.h"
+#include "platform/vehicle/camera_input.h"
 #include "platform/vehicle/driving_input.h"
 
 namespace app {
@@ -112,6 +113,8 @@ void PlaySession::State::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE && e.type == SDL_KEYDOWN) quit = true;
+      if (e.key.keysym.sym == SDLK_c && e.type == SDL_KEYDOWN && !e.key.repeat)
+        vehicle::RequestCameraChange();
       if (keys.Set(e.key.keysym.sym, e.type == SDL_KEYDOWN)) keys.Apply();
       break;
     // The mouse is pointer 0; SDL's mouse events made up from touches are left out, since the
