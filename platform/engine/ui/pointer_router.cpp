@@ -29,8 +29,11 @@ void EndDrag(Component& component) {
 }  // namespace
 
 void PointerRouter::Handle(Scene& scene, ScreenSize screen, const ScreenPointer& pointer) {
-  const std::vector<InterfaceItem> items = LayoutInterface(scene, screen);
   auto captured = captures_.find(pointer.id);
+  // A move or an up of a pointer that holds nothing touches nothing: no layout for it (a mouse
+  // moving over the window sends many).
+  if (pointer.phase != PointerPhase::Down && captured == captures_.end()) return;
+  const std::vector<InterfaceItem> items = LayoutInterface(scene, screen);
   switch (pointer.phase) {
     case PointerPhase::Down:
       // A second down without an up between (an up lost outside the window) ends the first.
@@ -38,10 +41,10 @@ void PointerRouter::Handle(Scene& scene, ScreenSize screen, const ScreenPointer&
       Down(items, pointer);
       break;
     case PointerPhase::Move:
-      if (captured != captures_.end()) Move(items, captured->second, pointer.point);
+      Move(items, captured->second, pointer.point);
       break;
     case PointerPhase::Up:
-      if (captured != captures_.end()) Up(items, captured->second, pointer.point);
+      Up(items, captured->second, pointer.point);
       captures_.erase(pointer.id);
       break;
   }
